@@ -1,0 +1,20 @@
+// A picture in memory: what the art layer draws and what the renderers turn into textures.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Pixels are 32-bit premultiplied ARGB in native byte order, row after row without padding
+// (the layout that Cairo's ARGB32 surfaces use), so art can be drawn straight into one.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+}  // namespace engine
