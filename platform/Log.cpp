@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -35,7 +38,8 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  std::string line = std::string("cribbage: ") + LevelName(level) + ": " + std::string(message) + "\n";
+  std::string line =
+      std::string("cribbage: ") + LevelName(level) + ": " + std::string(message) + "\n";
   if (level >= s.consoleLevel) std::fputs(line.c_str(), stderr);
   if (s.file) {
     std::fputs(line.c_str(), s.file);
@@ -57,7 +61,9 @@ void Log::SetConsoleLevel(LogLevel level) {
   State().consoleLevel = level;
 }
 
-const std::string& Log::Recent() { return State().recent; }
+const std::string& Log::Recent() {
+  return State().recent;
+}
 
 void Log::ClearRecent() {
   std::lock_guard<std::mutex> lock(State().mutex);

@@ -25,11 +25,14 @@ int Random::Range(int minInclusive, int maxExclusive) {
   // Reject the low values that would make some results more likely than others.
   uint32_t threshold = (0u - span) % span;
   uint32_t r = NextU32();
-  while (r < threshold) r = NextU32();
+  while (r < threshold)
+    r = NextU32();
   return static_cast<int>(static_cast<int64_t>(minInclusive) + r % span);
 }
 
-float Random::Value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>(1u << 24); }
+float Random::Value() {
+  return static_cast<float>(NextU32() >> 8) / static_cast<float>(1u << 24);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -27,7 +27,8 @@ TEST(RandomTest, RangeIsHalfOpenAndCoversEveryValue) {
     ASSERT_LT(x, 6);
     ++seen[x];
   }
-  for (int n : seen) EXPECT_GT(n, 800);
+  for (int n : seen)
+    EXPECT_GT(n, 800);
   EXPECT_EQ(r.Range(5, 5), 5);
   EXPECT_EQ(r.Range(-3, -2), -3);
 }

@@ -1,0 +1,92 @@
+// The app context and the order of a frame.
+#include "platform/App.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+#include "platform/Render.h"
+
+namespace engine {
+
+void InstanceRegistry::Release(const Component* component) {
+  for (auto it = instances_.begin(); it != instances_.end();) {
+    it = it->second == component ? instances_.erase(it) : std::next(it);
+  }
+}
+
+App::App(const AppConfig& config)
+    : random_(config.seed),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      screenWidth_(config.screenWidth),
+      screenHeight_(config.screenHeight) {}
+
+App::~App() {
+  scenes_.reset();
+}
+
+void App::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+// The order of one frame. Time is read once so every step sees the same moment. Input comes
+// first, so this frame's logic reacts to this frame's touch. Component ticks run before the
+// sequences, so a wait begun in Update is counted from this frame. Tweens run after both, so
+// what is drawn is where this frame's moves left things. Destroys and scene loads wait until
+// nothing iterates the scene any more, and drawing comes last.
+void App::Frame(double realSeconds) {
+  clock_.Advance(realSeconds);
+  input_.BeginFrame();
+  if (pointerStage_) pointerStage_->Run(*this);
+  TickComponents();
+  sequences_.ResumeReady();
+  tweens_.Update(clock_.deltaTime());
+  scenes_->FlushPending();
+  if (renderStage_) renderStage_->Run(*this);
+}
+
+namespace {
+
+void CollectComponents(const SceneObject& object, std::vector<Component*>& out) {
+  if (!object.activeSelf() || object.destroyPending()) return;
+  for (const auto& c : object.components())
+    out.push_back(c.get());
+  for (const auto& child : object.children())
+    CollectComponents(*child, out);
+}
+
+}  // namespace
+
+std::vector<Component*> App::LiveComponents() const {
+  std::vector<Component*> out;
+  for (SceneObject* root : scenes_->AllRoots())
+    CollectComponents(*root, out);
+  return out;
+}
+
+void App::TickComponents() {
+  // A snapshot: objects made during the ticks start in the next frame, and destroys are
+  // deferred, so every pointer stays valid while we walk it.
+  std::vector<Component*> live = LiveComponents();
+  for (Component* c : live) {
+    if (!c->started_ && c->enabled && !c->object().destroyPending()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (Component* c : live) {
+    if (c->started_ && c->enabled && c->object().ActiveInHierarchy()) c->Update();
+  }
+}
+
+void App::NotifyFocus(bool focused) {
+  for (Component* c : LiveComponents())
+    c->OnApplicationFocus(focused);
+}
+
+void App::NotifyPause(bool paused) {
+  for (Component* c : LiveComponents())
+    c->OnApplicationPause(paused);
+}
+
+}  // namespace engine

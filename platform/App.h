@@ -1,0 +1,122 @@
+// The running app: one context that owns the clock, input, scenes, sequences, tweens and
+// services, and the one function that owns the order of a frame.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Tween.h"
+
+namespace engine {
+
+class App;
+class Camera;
+class Component;
+
+// A step a backend or module plugs into the frame: the UI's pointer events, the drawing.
+class FrameStage {
+ public:
+  virtual ~FrameStage() = default;
+  virtual void Run(App& app) = 0;
+};
+
+// The single instances the game's design names (a profile's `instance`). They live here, in
+// the app, so that every test can start a fresh app.
+class InstanceRegistry {
+ public:
+  template <class T>
+  T* Get() const {
+    auto it = instances_.find(std::type_index(typeid(T)));
+    return it == instances_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  // True when `self` is now the instance of T; false when another one holds the place.
+  template <class T>
+  bool Claim(T* self) {
+    auto [it, inserted] = instances_.emplace(std::type_index(typeid(T)), self);
+    return inserted || it->second == self;
+  }
+  void Release(const Component* component);
+
+ private:
+  std::map<std::type_index, Component*> instances_;
+};
+
+struct AppConfig {
+  uint64_t seed = 1;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+};
+
+class App {
+ public:
+  explicit App(const AppConfig& config = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // One frame that lasted realSeconds of wall-clock time.
+  void Frame(double realSeconds);
+
+  Clock& clock() { return clock_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  SceneManager& scenes() { return *scenes_; }
+  SequenceScheduler& sequences() { return sequences_; }
+  TweenManager& tweens() { return tweens_; }
+  InstanceRegistry& instances() { return instances_; }
+
+  // The store must be set before any scene reads it; the app does not own it.
+  PreferenceStore& prefs() { return *prefs_; }
+  void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
+  AudioDevice* audio() { return audio_; }
+  void SetAudioDevice(AudioDevice* device) { audio_ = device; }
+  void SetPointerStage(FrameStage* stage) { pointerStage_ = stage; }
+  void SetRenderStage(FrameStage* stage) { renderStage_ = stage; }
+
+  Camera* mainCamera() const { return mainCamera_; }
+  void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
+
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int width, int height);
+
+  // Focus and pause notices from the backend reach every component at once.
+  void NotifyFocus(bool focused);
+  void NotifyPause(bool paused);
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  void TickComponents();
+  std::vector<Component*> LiveComponents() const;
+
+  Clock clock_;
+  Input input_;
+  Random random_;
+  Resources resources_;
+  InstanceRegistry instances_;
+  SequenceScheduler sequences_{clock_};
+  TweenManager tweens_;
+  std::unique_ptr<SceneManager> scenes_;  // last: its objects use everything above
+  PreferenceStore* prefs_ = nullptr;
+  AudioDevice* audio_ = nullptr;
+  FrameStage* pointerStage_ = nullptr;
+  FrameStage* renderStage_ = nullptr;
+  Camera* mainCamera_ = nullptr;
+  int screenWidth_;
+  int screenHeight_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The base of every scene component: the hooks the frame loop calls and the sequences it owns.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Sequence.h"
+
+namespace engine {
+
+class App;
+class SceneObject;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& object() const { return *object_; }
+  App& app() const;
+  bool enabled = true;
+  bool started() const { return started_; }
+
+  // Starts a sequence owned by this component. Its first step runs before this call returns.
+  SequenceHandle StartSequence(Sequence sequence);
+  // Stops every sequence started on this component, and only those.
+  void StopAllSequences();
+
+  // Hooks, called by the engine.
+  virtual void Awake() {}   // once, when the component is added
+  virtual void Start() {}   // once, before its first Update, in the frame after it was added
+  virtual void Update() {}  // every frame while the object is active and the component enabled
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnDestroy() {}
+  // A message sent to the object by name; returns true when this component answered it.
+  virtual bool OnMessage(std::string_view /*message*/) { return false; }
+
+ private:
+  friend class SceneObject;
+  friend class App;
+  SceneObject* object_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// Resource lookup by case-insensitive path, with caches and one warning per missing path.
+#include "platform/Resources.h"
+
+#include <cctype>
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
+namespace engine {
+
+std::string Resources::Key(std::string_view path) {
+  std::string key(path);
+  for (char& c : key)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
+  std::string key = Key(path);
+  auto it = spriteCache_.find(key);
+  if (it != spriteCache_.end()) return it->second;
+  std::shared_ptr<const Sprite> sprite;
+  if (auto data = pictures_ ? pictures_(path) : std::nullopt) {
+    auto s = std::make_shared<Sprite>();
+    s->path = std::string(path);
+    s->image = std::make_shared<const Image>(std::move(data->image));
+    s->pivot = data->pivot;
+    s->pixelsPerUnit = data->pixelsPerUnit;
+    s->border = data->border;
+    sprite = std::move(s);
+  } else {
+    Log::Warning("no picture at '" + std::string(path) + "'");
+  }
+  spriteCache_.emplace(std::move(key), sprite);  // a miss is remembered too: one warning
+  return sprite;
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
+  std::string key = Key(path);
+  auto it = clipCache_.find(key);
+  if (it != clipCache_.end()) return it->second;
+  std::shared_ptr<const AudioClip> clip;
+  if (auto data = sounds_ ? sounds_(path) : std::nullopt) {
+    data->path = std::string(path);
+    clip = std::make_shared<const AudioClip>(std::move(*data));
+  } else {
+    Log::Warning("no sound at '" + std::string(path) + "'");
+  }
+  clipCache_.emplace(std::move(key), clip);
+  return clip;
+}
+
+void Resources::RegisterPrefab(std::string name, Prefab build) {
+  prefabs_[Key(name)] = std::move(build);
+}
+
+bool Resources::HasPrefab(std::string_view name) const {
+  return prefabs_.find(Key(name)) != prefabs_.end();
+}
+
+SceneObject* Resources::Instantiate(std::string_view name, SceneObject& parent) {
+  auto it = prefabs_.find(Key(name));
+  if (it == prefabs_.end()) {
+    Log::Error("no prefab named '" + std::string(name) + "'");
+    return nullptr;
+  }
+  SceneObject& object = parent.AddChild(std::string(name));
+  it->second(object);
+  return &object;
+}
+
+}  // namespace engine

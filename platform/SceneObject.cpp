@@ -1,0 +1,153 @@
+// Scene objects: transform, hierarchy, path lookup and components.
+#include "platform/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/App.h"
+#include "platform/Component.h"
+#include "platform/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(App& app, std::string name) : app_(&app), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  children_.clear();
+  // Components go in reverse order of creation, so later ones may rely on earlier ones.
+  while (!components_.empty())
+    components_.pop_back();
+  app_->tweens().KillAll(*this);
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_) {
+    if (!o->active_ || o->destroyPending_) return false;
+  }
+  return true;
+}
+
+void SceneObject::Destroy() {
+  if (destroyPending_) return;
+  MarkDestroyPending();
+  app_->scenes().QueueDestroy(*this);
+}
+
+void SceneObject::MarkDestroyPending() {
+  destroyPending_ = true;
+}
+
+Affine3 SceneObject::LocalMatrix() const {
+  return Affine3::FromTRS(localPosition, localEulerAngles, localScale);
+}
+
+Affine3 SceneObject::WorldMatrix() const {
+  Affine3 m = LocalMatrix();
+  for (const SceneObject* p = parent_; p; p = p->parent_)
+    m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vec3 SceneObject::WorldPosition() const {
+  return parent_ ? parent_->WorldMatrix().Apply(localPosition) : localPosition;
+}
+
+void SceneObject::SetWorldPosition(Vec3 position) {
+  if (!parent_) {
+    localPosition = position;
+    return;
+  }
+  // Solve parent * local = world for the position only; parents here never shear.
+  Affine3 pm = parent_->WorldMatrix();
+  Vec2 local;
+  if (pm.InvertXY(position.xy(), &local)) {
+    float zScale = pm.m[2][2] != 0 ? pm.m[2][2] : 1;
+    localPosition = {local.x, local.y, (position.z - pm.m[2][3]) / zScale};
+  }
+}
+
+Scene* SceneObject::scene() const {
+  const SceneObject* root = this;
+  while (root->parent_)
+    root = root->parent_;
+  return root->scene_;
+}
+
+SceneObject& SceneObject::AddChild(std::string name) {
+  children_.push_back(std::make_unique<SceneObject>(*app_, std::move(name)));
+  children_.back()->parent_ = this;
+  return *children_.back();
+}
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+  if (!parent_) return scene_ ? scene_->Release(*this) : nullptr;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  siblings.erase(it);
+  parent_ = nullptr;
+  return self;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
+  if (newParent == parent_) return;
+  for (SceneObject* p = newParent; p; p = p->parent_) {
+    if (p == this) return;  // an object cannot go under its own child
+  }
+  Vec3 world = WorldPosition();
+  Scene* home = scene();
+  std::unique_ptr<SceneObject> self = Detach();
+  if (newParent) {
+    parent_ = newParent;
+    newParent->children_.push_back(std::move(self));
+  } else if (home) {
+    home->Adopt(std::move(self));
+  }
+  if (keepWorld) SetWorldPosition(world);
+}
+
+int SceneObject::SiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& s = parent_->children_;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i].get() == this) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* current = this;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const SceneObject* next = nullptr;
+    for (const auto& child : current->children_) {
+      if (child->name_ == part) {
+        next = child.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  raw->Awake();
+}
+
+void SceneObject::SendMessage(std::string_view message) {
+  for (const auto& c : components_)
+    c->OnMessage(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+// Scene graph, component hooks, persistent objects, singletons and deferred scene changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Component.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace {
+
+using engine::App;
+using engine::Component;
+using engine::HeadlessRunner;
+using engine::SceneObject;
+
+struct Recorder : Component {
+  std::vector<std::string>* log;
+  std::string id;
+  Recorder(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+  void Awake() override { log->push_back(id + " awake"); }
+  void Start() override { log->push_back(id + " start"); }
+  void Update() override { log->push_back(id + " update"); }
+  void OnDestroy() override { log->push_back(id + " destroy"); }
+  void OnApplicationFocus(bool f) override { log->push_back(id + (f ? " focus" : " blur")); }
+};
+
+// A singleton in the manner of the profile: the second copy removes itself on creation.
+struct Profile : Component {
+  void Awake() override {
+    if (!app().instances().Claim(this)) {
+      object().Destroy();
+      return;
+    }
+    app().scenes().MakePersistent(object());
+  }
+};
+
+TEST(SceneTest, HooksRunInOrderAndStartWaitsForTheNextFrame) {
+  App app;
+  HeadlessRunner run(app);
+  std::vector<std::string> log;
+  app.scenes().active().CreateObject("a").AddComponent<Recorder>(&log, "a");
+  EXPECT_EQ(log, std::vector<std::string>{"a awake"});
+  run.RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a awake", "a start", "a update", "a update"}));
+  app.NotifyFocus(false);
+  EXPECT_EQ(log.back(), "a blur");
+}
+
+TEST(SceneTest, InactiveObjectsAreNotTicked) {
+  App app;
+  HeadlessRunner run(app);
+  std::vector<std::string> log;
+  SceneObject& parent = app.scenes().active().CreateObject("parent");
+  parent.AddChild("child").AddComponent<Recorder>(&log, "c");
+  parent.SetActive(false);
+  run.RunFrames(2);
+  EXPECT_EQ(log, std::vector<std::string>{"c awake"});
+}
+
+TEST(SceneTest, FindsObjectsByPath) {
+  App app;
+  SceneObject& root = app.scenes().active().CreateObject("Scaler2");
+  SceneObject& text = root.AddChild("PeggingBox").AddChild("peggingpoint").AddChild("PegText");
+  EXPECT_EQ(app.scenes().Find("Scaler2/PeggingBox/peggingpoint/PegText"), &text);
+  EXPECT_EQ(root.Find("PeggingBox/peggingpoint/PegText"), &text);
+  EXPECT_EQ(text.Path(), "Scaler2/PeggingBox/peggingpoint/PegText");
+  EXPECT_EQ(app.scenes().Find("Scaler2/PeggingBox/missing"), nullptr);
+  EXPECT_EQ(app.scenes().Find(""), nullptr);
+}
+
+TEST(SceneTest, WorldTransformComposesParents) {
+  App app;
+  SceneObject& parent = app.scenes().active().CreateObject("p");
+  parent.localPosition = {10, 0, 0};
+  parent.localEulerAngles = {0, 0, 90};
+  parent.localScale = {2, 2, 1};
+  SceneObject& child = parent.AddChild("c");
+  child.localPosition = {1, 0, 0};
+  engine::Vec3 w = child.WorldPosition();
+  EXPECT_NEAR(w.x, 10, 1e-5);
+  EXPECT_NEAR(w.y, 2, 1e-5);
+  child.SetWorldPosition({12, 0, 0});
+  EXPECT_NEAR(child.localPosition.x, 0, 1e-5);
+  EXPECT_NEAR(child.localPosition.y, -1, 1e-5);
+}
+
+TEST(SceneTest, SecondSingletonRemovesItselfAndTheFirstSurvivesSceneLoads) {
+  App app;
+  HeadlessRunner run(app);
+  app.scenes().Register(
+      "first", [](engine::Scene& s) { s.CreateObject("GameInfo").AddComponent<Profile>(); });
+  app.scenes().Register(
+      "main", [](engine::Scene& s) { s.CreateObject("GameInfo").AddComponent<Profile>(); });
+  app.scenes().LoadSceneImmediately("first");
+  Profile* first = app.instances().Get<Profile>();
+  ASSERT_NE(first, nullptr);
+  app.scenes().LoadScene("main");
+  run.RunFrames(2);
+  EXPECT_EQ(app.instances().Get<Profile>(), first);
+  std::vector<Profile*> all;
+  for (SceneObject* root : app.scenes().AllRoots())
+    root->GetComponentsInChildren(all);
+  EXPECT_EQ(all, std::vector<Profile*>{first});
+}
+
+TEST(SceneTest, SceneLoadHappensAtTheEndOfTheFrame) {
+  App app;
+  HeadlessRunner run(app);
+  std::vector<std::string> log;
+  app.scenes().Register(
+      "one", [&](engine::Scene& s) { s.CreateObject("x").AddComponent<Recorder>(&log, "one"); });
+  app.scenes().Register(
+      "two", [&](engine::Scene& s) { s.CreateObject("y").AddComponent<Recorder>(&log, "two"); });
+  app.scenes().LoadSceneImmediately("one");
+  run.RunFrames(1);
+  log.clear();
+  app.scenes().LoadScene("two");
+  EXPECT_EQ(app.scenes().active().name(), "one");  // not yet
+  run.RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"one update", "one destroy", "two awake"}));
+  EXPECT_EQ(app.scenes().active().name(), "two");
+  app.scenes().LoadScene("nowhere");  // logged and ignored
+  run.RunFrames(1);
+  EXPECT_EQ(app.scenes().active().name(), "two");
+}
+
+TEST(SceneTest, DestroyIsDeferredAndTakesTheChildren) {
+  App app;
+  HeadlessRunner run(app);
+  std::vector<std::string> log;
+  SceneObject& parent = app.scenes().active().CreateObject("p");
+  parent.AddComponent<Recorder>(&log, "p");
+  parent.AddChild("c").AddComponent<Recorder>(&log, "c");
+  run.RunFrames(1);
+  log.clear();
+  parent.Child(0).Destroy();
+  parent.Destroy();
+  EXPECT_EQ(app.scenes().Find("p/c"), &parent.Child(0));  // still there within the frame
+  run.RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"c destroy", "p destroy"}));
+  EXPECT_EQ(app.scenes().Find("p"), nullptr);
+}
+
+TEST(SceneTest, ReparentingKeepsTheWorldPositionWhenAsked) {
+  App app;
+  SceneObject& a = app.scenes().active().CreateObject("a");
+  a.localPosition = {5, 5, 0};
+  SceneObject& b = app.scenes().active().CreateObject("b");
+  b.localPosition = {1, 2, 0};
+  b.SetParent(&a, true);
+  EXPECT_EQ(b.parent(), &a);
+  EXPECT_NEAR(b.localPosition.x, -4, 1e-5);
+  EXPECT_NEAR(b.WorldPosition().y, 2, 1e-5);
+  a.SetParent(&b);  // would make a loop: refused
+  EXPECT_EQ(a.parent(), nullptr);
+}
+
+}  // namespace
