@@ -37,7 +37,7 @@ void App::SetScreenSize(int width, int height) {
 void App::Frame(double realSeconds) {
   clock_.Advance(realSeconds);
   input_.BeginFrame();
-  if (pointerStage_) pointerStage_->Run(*this);
+  ui_.Run(*this);
   TickComponents();
   sequences_.ResumeReady();
   tweens_.Update(clock_.deltaTime());

@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
+#include "platform/UiEvents.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ class App;
 class Camera;
 class Component;
 
-// A step a backend or module plugs into the frame: the UI's pointer events, the drawing.
+// A step a backend plugs into the frame: the drawing.
 class FrameStage {
  public:
   virtual ~FrameStage() = default;
@@ -75,13 +76,13 @@ class App {
   SequenceScheduler& sequences() { return sequences_; }
   TweenManager& tweens() { return tweens_; }
   InstanceRegistry& instances() { return instances_; }
+  UiEventSystem& ui() { return ui_; }
 
   // The store must be set before any scene reads it; the app does not own it.
   PreferenceStore& prefs() { return *prefs_; }
   void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
   AudioDevice* audio() { return audio_; }
   void SetAudioDevice(AudioDevice* device) { audio_ = device; }
-  void SetPointerStage(FrameStage* stage) { pointerStage_ = stage; }
   void SetRenderStage(FrameStage* stage) { renderStage_ = stage; }
 
   Camera* mainCamera() const { return mainCamera_; }
@@ -108,10 +109,10 @@ class App {
   InstanceRegistry instances_;
   SequenceScheduler sequences_{clock_};
   TweenManager tweens_;
+  UiEventSystem ui_;
   std::unique_ptr<SceneManager> scenes_;  // last: its objects use everything above
   PreferenceStore* prefs_ = nullptr;
   AudioDevice* audio_ = nullptr;
-  FrameStage* pointerStage_ = nullptr;
   FrameStage* renderStage_ = nullptr;
   Camera* mainCamera_ = nullptr;
   int screenWidth_;

@@ -23,6 +23,12 @@ void Input::PointerUp(Vec2 position) {
 void Input::BeginFrame() {
   backPressed_ = backQueued_;
   backQueued_ = false;
+  typed_.swap(typedQueued_);
+  typedQueued_.clear();
+  backspaces_ = backspacesQueued_;
+  backspacesQueued_ = 0;
+  enterPressed_ = enterQueued_;
+  enterQueued_ = false;
   if (touchActive_ && touch_.phase == TouchPhase::Ended) touchActive_ = false;
   const Vec2 previous = touch_.position;
   bool moved = false;

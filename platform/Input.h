@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "platform/Math.h"
 
@@ -27,6 +28,14 @@ class Input {
   void PointerMove(Vec2 position);
   void PointerUp(Vec2 position);
   void BackKey() { backQueued_ = true; }
+  // Text typed into the focused field (UTF-8) and the editing keys.
+  void TextTyped(const std::string& utf8) { typedQueued_ += utf8; }
+  void BackspaceKey() { ++backspacesQueued_; }
+  void EnterKey() { enterQueued_ = true; }
+
+  const std::string& typedText() const { return typed_; }
+  int backspaces() const { return backspaces_; }
+  bool enterPressed() const { return enterPressed_; }
 
   // Turns what the backend fed into this frame's state. A press and a release that arrive
   // together still give one frame of Began and a later one of Ended, so no tap is lost.
@@ -44,6 +53,9 @@ class Input {
   bool touchActive_ = false;
   bool backQueued_ = false;
   bool backPressed_ = false;
+  std::string typedQueued_, typed_;
+  int backspacesQueued_ = 0, backspaces_ = 0;
+  bool enterQueued_ = false, enterPressed_ = false;
 };
 
 }  // namespace engine

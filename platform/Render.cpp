@@ -1,6 +1,8 @@
 // Draw layer names and the camera's conversions between window and world.
 #include "platform/Render.h"
 
+#include <algorithm>
+
 #include "platform/App.h"
 
 namespace engine {
@@ -28,6 +30,21 @@ void Camera::Awake() {
 
 Camera::~Camera() {
   if (app().mainCamera() == this) app().SetMainCamera(nullptr);
+}
+
+float Canvas::Scale() const {
+  return std::min(app().screenWidth() / referenceWidth, app().screenHeight() / referenceHeight);
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
+  float s = Scale();
+  return {(screen.x - app().screenWidth() * 0.5f) / s,
+          (app().screenHeight() * 0.5f - screen.y) / s};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
+  float s = Scale();
+  return {canvas.x * s + app().screenWidth() * 0.5f, app().screenHeight() * 0.5f - canvas.y * s};
 }
 
 float Camera::PixelsPerWorldUnit() const {

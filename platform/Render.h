@@ -57,6 +57,8 @@ class SpriteRenderer : public Renderer {
   // Drawn size in the object's units; zero means the sprite's own size.
   Vec2 size{0, 0};
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  // Draws only this share of the sprite, from its left edge (a progress bar); 1 draws it all.
+  float fillAmount = 1.0f;
   bool flipX = false;
   bool flipY = false;
 
@@ -94,6 +96,12 @@ class Canvas : public Component {
   float referenceWidth = 1920;
   float referenceHeight = 1080;
   int sortingOrder = 0;
+
+  // Canvas units are the object-space units of the canvas subtree, found through each
+  // object's world matrix. The reference size fits the window, centred, without stretching.
+  float Scale() const;
+  Vec2 ScreenToCanvas(Vec2 screen) const;
+  Vec2 CanvasToScreen(Vec2 canvas) const;
 };
 
 // The orthographic camera that looks at the world.

@@ -17,6 +17,7 @@ SceneObject::~SceneObject() {
   while (!components_.empty())
     components_.pop_back();
   app_->tweens().KillAll(*this);
+  app_->ui().Forget(*this);
 }
 
 bool SceneObject::ActiveInHierarchy() const {
