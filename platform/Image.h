@@ -1,6 +1,7 @@
 // A picture in memory: what the art layer draws and what the renderers turn into textures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -78,11 +78,12 @@ class TextLabel : public Renderer {
   explicit TextLabel(std::string t, float size = 0.5f) : text(std::move(t)), fontSize(size) {}
 
   std::string text;
-  float fontSize = 0.5f;  // line height in the object's units (reference pixels on a canvas)
+  float fontSize = 0.5f;  // the font's em size in the object's units (reference pixels on a canvas)
   Color color = kWhite;
   TextAlign align = TextAlign::Center;
   TextVAlign verticalAlign = TextVAlign::Middle;
   bool bold = false;
+  bool serif = false;  // DejaVu Serif instead of DejaVu Sans
   bool richText = false;
   float maxWidth = 0;  // wraps words beyond this width; 0 never wraps
   Color outlineColor = kClear;
