@@ -1,0 +1,52 @@
+// The preference store kept in an SQLite file in the data folder, written through on every set.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStore.h"
+
+namespace engine {
+
+// Reads come from a copy of every value kept in memory; each setter commits its own transaction
+// before it returns, so a killed process leaves every key at its old or its new value.
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  static constexpr char kFileName[] = "prefs.sqlite";
+
+  // Opens or creates the store file in `dataFolder`. A file that is not a database or fails
+  // its integrity check is moved aside (kept under a ".damaged-<time>" name) and a fresh store
+  // is started, which one line on standard error and in the log reports. Gives null, with the
+  // reason in `error`, only when no store can be opened at all.
+  static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataFolder,
+                                                     std::string& error);
+  ~SqlitePreferenceStore() override;
+
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  int32_t GetInt(std::string_view key) const override { return cache_.GetInt(key); }
+  float GetFloat(std::string_view key) const override { return cache_.GetFloat(key); }
+  std::string GetString(std::string_view key) const override { return cache_.GetString(key); }
+  void SetInt(std::string_view key, int32_t value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override { return cache_.HasKey(key); }
+  void DeleteKey(std::string_view key) override;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  struct Database;
+
+  SqlitePreferenceStore(std::filesystem::path path, std::unique_ptr<Database> db);
+  void Write(std::string_view key, const MemoryPreferenceStore::Value& value);
+
+  std::filesystem::path path_;
+  std::unique_ptr<Database> db_;
+  MemoryPreferenceStore cache_;
+};
+
+}  // namespace engine
