@@ -1,0 +1,116 @@
+// The picture library: the catalogue of every picture by path, its lookup and its cache.
+#include "art/ArtLibrary.h"
+
+#include <cctype>
+#include <mutex>
+#include <unordered_map>
+
+#include "art/Draw.h"
+#include "art/PictureCatalog.h"
+
+namespace art {
+
+namespace {
+
+std::string Folded(std::string_view path) {
+  std::string key(path);
+  for (char& c : key)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+struct Catalogue {
+  PictureList entries;
+  std::unordered_map<std::string, size_t> byKey;
+
+  Catalogue() {
+    AddCardPictures(entries);
+    AddTablePictures(entries);
+    AddAvatarPictures(entries);
+    AddBoardPictures(entries);
+    AddInterfacePictures(entries);
+    AddIconPictures(entries);
+    for (size_t i = 0; i < entries.size(); ++i)
+      byKey.emplace(Folded(entries[i].path), i);
+  }
+
+  const PictureEntry* Find(std::string_view path) const {
+    const auto it = byKey.find(Folded(path));
+    return it == byKey.end() ? nullptr : &entries[it->second];
+  }
+};
+
+const Catalogue& TheCatalogue() {
+  static const Catalogue catalogue;
+  return catalogue;
+}
+
+struct Cache {
+  std::mutex mutex;
+  std::unordered_map<std::string, std::shared_ptr<const engine::Image>> pictures;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+engine::Image Paint(const PictureEntry& entry) {
+  draw::Canvas canvas(entry.info.width, entry.info.height);
+  entry.paint(canvas.Context(), entry.info.width, entry.info.height);
+  return canvas.Take();
+}
+
+}  // namespace
+
+PictureInfo CentredInfo(int width, int height, float pixelsPerUnit) {
+  PictureInfo info;
+  info.width = width;
+  info.height = height;
+  info.pixelsPerUnit = pixelsPerUnit;
+  return info;
+}
+
+std::vector<std::string> AllPicturePaths() {
+  std::vector<std::string> paths;
+  for (const PictureEntry& entry : TheCatalogue().entries)
+    paths.push_back(entry.path);
+  return paths;
+}
+
+std::optional<PictureInfo> PictureInfoFor(std::string_view path) {
+  const PictureEntry* entry = TheCatalogue().Find(path);
+  if (entry == nullptr) return std::nullopt;
+  return entry->info;
+}
+
+std::optional<engine::Image> RenderPicture(std::string_view path) {
+  const PictureEntry* entry = TheCatalogue().Find(path);
+  if (entry == nullptr) return std::nullopt;
+  return Paint(*entry);
+}
+
+std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
+  const PictureEntry* entry = TheCatalogue().Find(path);
+  if (entry == nullptr) return nullptr;
+  Cache& cache = TheCache();
+  const std::string key = Folded(path);
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto it = cache.pictures.find(key);
+    if (it != cache.pictures.end()) return it->second;
+  }
+  // Drawn outside the lock so that other pictures can be drawn meanwhile; if two threads race
+  // for the same picture, the first one stored wins and both get the same image.
+  auto picture = std::make_shared<const engine::Image>(Paint(*entry));
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  return cache.pictures.emplace(key, std::move(picture)).first->second;
+}
+
+void ClearPictureCache() {
+  Cache& cache = TheCache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.pictures.clear();
+}
+
+}  // namespace art

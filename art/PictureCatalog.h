@@ -1,0 +1,35 @@
+// The catalogue every picture maker adds its pictures to: path, placement and drawing routine.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/ArtLibrary.h"
+
+namespace art {
+
+// Draws a picture onto a cleared canvas of the entry's width and height.
+using Painter = std::function<void(cairo_t* cr, int width, int height)>;
+
+struct PictureEntry {
+  std::string path;
+  PictureInfo info;
+  Painter paint;
+};
+
+using PictureList = std::vector<PictureEntry>;
+
+// A centred picture at the interface scale.
+PictureInfo CentredInfo(int width, int height, float pixelsPerUnit = 100.0f);
+
+void AddCardPictures(PictureList& list);
+void AddTablePictures(PictureList& list);
+void AddAvatarPictures(PictureList& list);
+void AddBoardPictures(PictureList& list);
+void AddInterfacePictures(PictureList& list);
+void AddIconPictures(PictureList& list);
+
+}  // namespace art
