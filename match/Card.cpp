@@ -1,0 +1,184 @@
+// The card component: binding the template, building the face, and the card's motions.
+#include "match/Card.h"
+
+#include <cmath>
+
+#include "art/CardFaceLayout.h"
+#include "platform/App.h"
+#include "platform/SceneObject.h"
+
+namespace match {
+namespace {
+
+// Rank text colours by card style, for red suits and dark suits.
+struct RankColours {
+  engine::Color red;
+  engine::Color dark;
+};
+constexpr RankColours kRankColours[] = {
+    {engine::Color::FromBytes(186, 20, 24), engine::Color::FromBytes(48, 52, 64)},
+    {engine::Color::FromBytes(138, 44, 0), engine::Color::FromBytes(41, 41, 41)},
+    {engine::Color::FromBytes(186, 44, 85), engine::Color::FromBytes(60, 54, 48)},
+    {engine::Color::FromBytes(174, 2, 0), engine::Color::FromBytes(3, 3, 3)},
+    {engine::Color::FromBytes(175, 32, 32), engine::Color::FromBytes(47, 47, 47)},
+    {engine::Color::FromBytes(215, 0, 20), engine::Color::FromBytes(26, 26, 26)},
+};
+constexpr int kColouredStyles = static_cast<int>(sizeof(kRankColours) / sizeof(kRankColours[0]));
+
+// Face pictures are laid out in card pixels from the top-left corner; the card's units are
+// world units from its centre, y up.
+constexpr float kFacePixelsPerUnit = 100.0f;
+constexpr float kFaceHalfWidthPx = 125.0f;
+constexpr float kFaceHalfHeightPx = 175.0f;
+
+engine::Vec3 FromFacePixels(float x, float y) {
+  return {(x - kFaceHalfWidthPx) / kFacePixelsPerUnit, (kFaceHalfHeightPx - y) / kFacePixelsPerUnit,
+          0};
+}
+
+engine::Vec3 Mirrored(float x, float y) {
+  return FromFacePixels(2 * kFaceHalfWidthPx - x, 2 * kFaceHalfHeightPx - y);
+}
+
+void PlaceRank(engine::TextLabel& label, const art::FaceLayout& layout, std::string_view text) {
+  label.text = std::string(text);
+  label.fontSize = layout.rankSize / kFacePixelsPerUnit;
+  label.bold = layout.bold;
+  label.serif = std::string_view(layout.fontFamily).find("Serif") != std::string_view::npos;
+  label.align = engine::TextAlign::Center;
+  label.verticalAlign = engine::TextVAlign::Middle;
+  label.layer = engine::DrawLayer::Card;
+}
+
+void PlaceSuit(engine::SpriteRenderer& sprite, const std::shared_ptr<const engine::Sprite>& picture,
+               float size) {
+  sprite.sprite = picture;
+  sprite.size = {size / kFacePixelsPerUnit, size / kFacePixelsPerUnit};
+}
+
+}  // namespace
+
+void Card::SetCard(cardType rtype, int rcardNumber, std::string_view stype, int rcardCode,
+                   int symbolVersion, int cardBackVersion) {
+  card = &object().Child(0);
+  foreground = &card->Child(0);
+  anim = card->GetComponent<engine::Animator>();
+  whiteRender = foreground->GetComponent<engine::SpriteRenderer>();
+  bgRender = card->Child(1).GetComponent<engine::SpriteRenderer>();
+  shadowRender = card->Child(2).GetComponent<engine::SpriteRenderer>();
+  textMesh = foreground->Child(0).GetComponent<engine::TextLabel>();
+  meshRender = textMesh;
+  bigRender = foreground->Child(1).GetComponent<engine::SpriteRenderer>();
+  smallRender = foreground->Child(2).GetComponent<engine::SpriteRenderer>();
+
+  type = rtype;
+  cardNumber = rcardNumber;
+  value = rcardNumber < kTen ? rcardNumber : kFaceValue;
+  isJack = rcardNumber == kJack;
+  startLoc = {-100, 0, 0};
+  cardCode = rcardCode;
+  object().SetName(std::string(stype.substr(0, 1)) + std::to_string(rcardNumber));
+  Generate(stype, RankText(rcardNumber), symbolVersion, cardBackVersion);
+}
+
+void Card::Generate(std::string_view suitWord, std::string_view number, int symbolVersion,
+                    int cardBackVersion) {
+  engine::Resources& resources = app().resources();
+  const art::FaceLayout& layout = art::FaceLayoutFor(symbolVersion);
+  auto suit = resources.LoadSprite("Cards/Types/Type" + std::to_string(symbolVersion) + "/" +
+                                   std::string(suitWord));
+  whiteRender->sprite = resources.LoadSprite("Cards/Face");
+
+  PlaceRank(*textMesh, layout, number);
+  textMesh->object().localPosition = FromFacePixels(layout.rankX, layout.rankY);
+  PlaceSuit(*bigRender, suit, layout.bigSuitSize);
+  bigRender->object().localPosition = FromFacePixels(layout.bigSuitX, layout.bigSuitY);
+  PlaceSuit(*smallRender, suit, layout.smallSuitSize);
+  smallRender->object().localPosition = FromFacePixels(layout.smallSuitX, layout.smallSuitY);
+
+  auto* rankMirror = foreground->Child(3).GetComponent<engine::TextLabel>();
+  PlaceRank(*rankMirror, layout, number);
+  rankMirror->object().localPosition = Mirrored(layout.rankX, layout.rankY);
+  auto* suitMirror = foreground->Child(4).GetComponent<engine::SpriteRenderer>();
+  PlaceSuit(*suitMirror, suit, layout.smallSuitSize);
+  suitMirror->object().localPosition = Mirrored(layout.smallSuitX, layout.smallSuitY);
+
+  bgRender->sprite =
+      resources.LoadSprite("Cards/CardBacks/CardBack" + std::to_string(cardBackVersion));
+  shadowSprite = resources.LoadSprite("Cards/Shadow");
+  shadowRender->sprite = shadowSprite;
+
+  if (symbolVersion >= 0 && symbolVersion < kColouredStyles) {
+    bool red = suitWord == "Heart" || suitWord == "Diamond";
+    const RankColours& colours = kRankColours[symbolVersion];
+    textMesh->color = red ? colours.red : colours.dark;
+    rankMirror->color = textMesh->color;
+  }
+}
+
+void Card::FlipFore() {
+  anim->SetTrigger("flipFore");
+}
+void Card::FlipBack() {
+  anim->SetTrigger("flipBack");
+}
+void Card::FlipForeFast() {
+  anim->SetTrigger("flipForeFast");
+}
+void Card::FlipBackFast() {
+  anim->SetTrigger("flipBackFast");
+}
+void Card::CardCountUp() {
+  anim->SetTrigger("count");
+}
+void Card::CardCountDown() {
+  anim->SetTrigger("count");
+}
+
+void Card::setOrder(int rorder) {
+  order = rorder;
+  whiteRender->order = rorder;
+  bgRender->order = rorder;
+  for (size_t i = 0; i < foreground->ChildCount(); ++i) {
+    if (auto* r = foreground->Child(i).GetComponent<engine::Renderer>()) r->order = rorder + 1;
+  }
+  shadowRender->order = rorder + 1;
+}
+
+void Card::MakeDraggable() {
+  int resting = order;
+  setOrder(kDraggedOrder);
+  anim->SetTrigger("makeBigger");
+  order = resting;
+}
+
+void Card::StopDraggable() {
+  anim->SetTrigger("makeSmaller");
+  setOrder(order);
+}
+
+void Card::NoonesCard() {
+  humanCard = false;
+  cribCard = false;
+}
+
+void Card::GotoPile() {
+  app().tweens().KillAll(object());
+  object().localPosition = startLoc;
+  app().tweens().KillAll(*card);
+  card->localEulerAngles.y = 180;
+  foreground->SetActive(false);
+  card->Child(1).SetActive(true);
+}
+
+bool Card::FaceUp() const {
+  return card && std::cos(card->localEulerAngles.y * 3.14159265f / 180.0f) > 0;
+}
+
+bool Card::OnMessage(std::string_view message) {
+  if (message != "FlipFore") return false;
+  FlipFore();
+  return true;
+}
+
+}  // namespace match
