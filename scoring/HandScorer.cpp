@@ -13,7 +13,6 @@ using match::GetNumber;
 using match::GetType;
 using match::GetValue;
 
-constexpr unsigned kAllMasks = 1u << kShowCards;
 constexpr int kNoStarter = -1;
 
 // Where the show and the opponent's estimate part ways on the same walk.
@@ -25,7 +24,10 @@ struct ScoringRules {
 };
 
 constexpr ScoringRules kShowRules{true, kThreeOfAKindPoints, kFourOfAKindPoints, true};
-constexpr ScoringRules kEstimateRules{false, 3, 4, false};
+// The opponent's estimate values a kind below the show, by its number of cards.
+constexpr int kEstimateThreeOfAKind = 3;
+constexpr int kEstimateFourOfAKind = 4;
+constexpr ScoringRules kEstimateRules{false, kEstimateThreeOfAKind, kEstimateFourOfAKind, false};
 constexpr std::array<uint8_t, kShowSubsetCount> kWalkOrder = ShowSubsetsDescending();
 
 // Enough for nearly every show, so that the list is allocated once.
@@ -33,13 +35,12 @@ constexpr size_t kReservedItems = 12;
 
 enum class Label { kNobs, kFifteen, kPair, kThreeOfAKind, kFourOfAKind, kFlush, kRun };
 
-// Card facts and subset sizes as tables: the walk runs millions of times for one distribution
-// and 690 times for one discard, and divisions or a bit count per use would dominate it.
+// Card facts as tables: the walk runs millions of times for one distribution and 690 times
+// for one discard, and the divisions by 13 would dominate it.
 struct CardTables {
   std::array<uint8_t, match::kDeckSize> value{};
   std::array<uint16_t, match::kDeckSize> numberBit{};
   std::array<uint8_t, match::kDeckSize> suitBit{};
-  std::array<uint8_t, kAllMasks> size{};
 
   constexpr CardTables() {
     for (CardCode card = 0; card < match::kDeckSize; ++card) {
@@ -47,8 +48,6 @@ struct CardTables {
       numberBit[card] = static_cast<uint16_t>(1u << GetNumber(card));
       suitBit[card] = static_cast<uint8_t>(1u << static_cast<int>(GetType(card)));
     }
-    for (unsigned m = 1; m < kAllMasks; ++m)
-      size[m] = static_cast<uint8_t>(size[m & (m - 1)] + 1);
   }
 };
 
@@ -120,11 +119,11 @@ class Walker {
 
   template <unsigned kMask>
   void Visit() {
-    constexpr int kSize = kTables.size[kMask];
+    constexpr int kSize = std::popcount(kMask);
     const unsigned bits = facts_.template Bits<kMask>();
     const unsigned numbers = bits & ((1u << kSuitShift) - 1);
     const bool oneSuit = OneMember(bits >> kSuitShift);
-    if (facts_.template Sum<kMask>() == kFifteen) sink_.Add(kFifteenPoints, Label::kFifteen, kMask);
+    sink_.AddIf(facts_.template Sum<kMask>() == kFifteen, kFifteenPoints, Label::kFifteen, kMask);
     if constexpr (kSize == 3 || kSize == 4) {
       if (OneMember(numbers) && (groups_ & numbers) == 0) {
         groups_ |= numbers;
@@ -132,9 +131,7 @@ class Walker {
         if constexpr (kSize == 4) sink_.Add(rules.fourOfAKind, Label::kFourOfAKind, kMask);
       }
     } else if constexpr (kSize == 2) {
-      if (OneMember(numbers) && (groups_ & numbers) == 0) {
-        sink_.Add(kPairPoints, Label::kPair, kMask);
-      }
+      sink_.AddIf(OneMember(numbers) && (groups_ & numbers) == 0, kPairPoints, Label::kPair, kMask);
     } else if (oneSuit) {
       sink_.Add(kFiveCardFlushPoints, Label::kFlush, kMask);
       fiveType_ = true;
@@ -147,10 +144,9 @@ class Walker {
       }
     }
     if constexpr (kSize >= kMinRun) {
-      if (kSize >= runLen_ && IsRun(numbers, kSize)) {
-        runLen_ = kSize;
-        sink_.Add(kSize, Label::kRun, kMask);
-      }
+      const bool run = kSize >= runLen_ && IsRun(numbers, kSize);
+      runLen_ = run ? kSize : runLen_;
+      sink_.AddIf(run, kSize, Label::kRun, kMask);
     }
   }
 
@@ -178,9 +174,11 @@ void Walk(const ShowCards& five, int starterIndex, bool isCrib, Sink& sink) {
   Walker<rules, Sink>(five, starterIndex, isCrib, sink).VisitAll();
 }
 
+// Fifteens and pairs come and go with the cards, so the totals add them without a branch.
 struct TotalSink {
   int total = 0;
   void Add(int points, Label, unsigned) { total += points; }
+  void AddIf(bool scored, int points, Label, unsigned) { total += scored ? points : 0; }
 };
 
 struct ItemSink {
@@ -188,9 +186,13 @@ struct ItemSink {
   bool forHuman;
   std::vector<Point> items;
 
+  void AddIf(bool scored, int points, Label label, unsigned mask) {
+    if (scored) Add(points, label, mask);
+  }
+
   void Add(int points, Label label, unsigned mask) {
     std::vector<CardCode> cards;
-    cards.reserve(kTables.size[mask]);
+    cards.reserve(std::popcount(mask));
     for (int i = 0; i < kShowCards; ++i) {
       if (mask & (1u << i)) cards.push_back(five[i]);
     }

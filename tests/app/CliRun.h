@@ -65,4 +65,14 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// A refused command line: exit status 2, nothing on standard output and one line on standard
+// error that holds `errorPart`.
+inline void ExpectUsageError(const std::vector<std::string>& args, const std::string& errorPart) {
+  const Run run = Cribbage(args);
+  EXPECT_EQ(run.status, 2) << errorPart;
+  EXPECT_EQ(run.out, "") << errorPart;
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find(errorPart), std::string::npos) << run.err;
+}
+
 }  // namespace cli

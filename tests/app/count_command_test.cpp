@@ -99,13 +99,8 @@ TEST(CountCommandTest, BadCommandLinesNameTheProblemAndExitTwo) {
       {{"count", "--bogus", "C5", "D5", "H5", "S11", "S5"}, "unknown option '--bogus'"},
       {{"count", "--distribution", "C5"}, "takes no cards"},
   };
-  for (const Case& c : cases) {
-    const cli::Run run = Cribbage(c.args);
-    EXPECT_EQ(run.status, 2) << c.errorPart;
-    EXPECT_EQ(run.out, "") << c.errorPart;
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-    EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
-  }
+  for (const Case& c : cases)
+    cli::ExpectUsageError(c.args, c.errorPart);
 }
 
 TEST(CountCommandTest, DistributionMatchesThePublishedCounts) {

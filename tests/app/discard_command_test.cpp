@@ -76,13 +76,8 @@ TEST(DiscardCommandTest, BadCommandLinesNameTheProblemAndExitTwo) {
       {{"discard", "5C", "5D", "5H", "JS", "2C", "c5"}, "'c5' repeats"},
       {{"discard", "--crib", "5C", "5D", "5H", "JS", "2C", "9D"}, "unknown option '--crib'"},
   };
-  for (const Case& c : cases) {
-    const cli::Run run = Cribbage(c.args);
-    EXPECT_EQ(run.status, 2) << c.errorPart;
-    EXPECT_EQ(run.out, "") << c.errorPart;
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
-    EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
-  }
+  for (const Case& c : cases)
+    cli::ExpectUsageError(c.args, c.errorPart);
 }
 
 }  // namespace
