@@ -1,8 +1,11 @@
 // The picture library: the catalogue of every picture by path, its lookup and its cache.
 #include "art/ArtLibrary.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "art/Draw.h"
@@ -105,6 +108,22 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
   auto picture = std::make_shared<const engine::Image>(Paint(*entry));
   std::lock_guard<std::mutex> lock(cache.mutex);
   return cache.pictures.emplace(key, std::move(picture)).first->second;
+}
+
+void WarmPictures(const std::vector<std::string>& paths) {
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  const auto workers = static_cast<unsigned>(std::min<size_t>(cores, paths.size()));
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < paths.size(); i = next++)
+      CachedPicture(paths[i]);
+  };
+  std::vector<std::thread> threads;
+  for (unsigned i = 1; i < workers; ++i)
+    threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads)
+    t.join();
 }
 
 void ClearPictureCache() {

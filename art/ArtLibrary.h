@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include <cstddef>  // platform/Image.h uses size_t without including it
-
 #include "platform/Image.h"
 
 namespace art {
@@ -43,6 +41,11 @@ std::optional<engine::Image> RenderPicture(std::string_view path);
 // The picture from the per-process cache, drawn on the first request; nullptr for an unknown
 // path. Safe to call from several threads.
 std::shared_ptr<const engine::Image> CachedPicture(std::string_view path);
+
+// Draws the listed pictures into the cache, spread over the machine's cores, and returns when
+// all are there; unknown paths are skipped. For start-up, where the large pictures of the first
+// frame can be drawn side by side.
+void WarmPictures(const std::vector<std::string>& paths);
 
 // Drops every cached picture (the next request draws it again).
 void ClearPictureCache();

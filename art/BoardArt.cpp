@@ -231,6 +231,7 @@ void PaintPeg(cairo_t* cr, Rgb colour, int w, int h) {
   draw::AddStop(head, 1, draw::Darker(colour, 0.4));
   cairo_set_source(cr, head);
   cairo_fill_preserve(cr);
+  cairo_pattern_destroy(head);
   draw::SetColour(cr, draw::Darker(colour, 0.55), 0.9);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);

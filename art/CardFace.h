@@ -3,8 +3,6 @@
 
 #include <optional>
 
-#include <cstddef>  // platform/Image.h uses size_t without including it
-
 #include "platform/Image.h"
 
 namespace art {

@@ -45,22 +45,48 @@ cairo_surface_t* NoiseTile() {
   return tile;
 }
 
-// One box pass along a line of n alpha values spaced step apart; out of range reads as the edge.
-void BoxLine(uint8_t* line, int n, int step, int radius, std::vector<uint8_t>& scratch) {
-  scratch.assign(static_cast<size_t>(n + 2 * radius + 1), 0);
-  for (int i = 0; i < n; ++i)
-    scratch[static_cast<size_t>(i + radius)] = line[static_cast<size_t>(i) * step];
-  for (int i = 0; i < radius; ++i) {
-    scratch[static_cast<size_t>(i)] = scratch[static_cast<size_t>(radius)];
-    scratch[static_cast<size_t>(n + radius + i)] = scratch[static_cast<size_t>(n + radius - 1)];
-  }
+// One horizontal box pass over a row of n alpha values; out of range reads as the edge value.
+void BoxRow(uint8_t* line, int n, int radius, std::vector<uint8_t>& scratch) {
+  scratch.resize(static_cast<size_t>(n + 2 * radius + 1));
+  for (int i = 0; i < radius; ++i)
+    scratch[static_cast<size_t>(i)] = line[0];
+  std::copy(line, line + n, scratch.begin() + radius);
+  for (int i = 0; i <= radius; ++i)
+    scratch[static_cast<size_t>(n + radius + i)] = line[n - 1];
   const int window = 2 * radius + 1;
+  const uint32_t inverse =
+      (1U << 16) / static_cast<uint32_t>(window) + 1U;  // avoids a division per pixel
   uint32_t sum = 0;
   for (int i = 0; i < window; ++i)
     sum += scratch[static_cast<size_t>(i)];
   for (int i = 0; i < n; ++i) {
-    line[static_cast<size_t>(i) * step] = static_cast<uint8_t>(sum / window);
+    line[i] = static_cast<uint8_t>(std::min((sum * inverse) >> 16, 255U));
     sum += scratch[static_cast<size_t>(i + window)] - scratch[static_cast<size_t>(i)];
+  }
+}
+
+// One vertical box pass, row by row with a running sum per column so memory is read in order.
+void BoxColumns(uint8_t* data, int w, int h, int stride, int radius, std::vector<uint8_t>& copy,
+                std::vector<uint32_t>& sums) {
+  copy.assign(data, data + static_cast<size_t>(h) * stride);
+  sums.assign(static_cast<size_t>(w), 0U);
+  const auto row = [&](int y) {
+    return copy.data() + static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride;
+  };
+  for (int y = -radius; y <= radius; ++y) {
+    const uint8_t* r = row(y);
+    for (int x = 0; x < w; ++x)
+      sums[static_cast<size_t>(x)] += r[x];
+  }
+  const uint32_t inverse = (1U << 16) / (2U * radius + 1U) + 1U;
+  for (int y = 0; y < h; ++y) {
+    uint8_t* out = data + static_cast<size_t>(y) * stride;
+    const uint8_t* leaving = row(y - radius);
+    const uint8_t* entering = row(y + radius + 1);
+    for (int x = 0; x < w; ++x) {
+      out[x] = static_cast<uint8_t>(std::min((sums[static_cast<size_t>(x)] * inverse) >> 16, 255U));
+      sums[static_cast<size_t>(x)] += entering[x] - leaving[x];
+    }
   }
 }
 
@@ -141,11 +167,11 @@ void BlurAlpha(cairo_surface_t* mask, int radius) {
   const int stride = cairo_image_surface_get_stride(mask);
   const int passRadius = std::max(1, radius / 2);
   std::vector<uint8_t> scratch;
+  std::vector<uint32_t> sums;
   for (int pass = 0; pass < 3; ++pass) {
     for (int y = 0; y < h; ++y)
-      BoxLine(data + static_cast<size_t>(y) * stride, w, 1, passRadius, scratch);
-    for (int x = 0; x < w; ++x)
-      BoxLine(data + x, h, stride, passRadius, scratch);
+      BoxRow(data + static_cast<size_t>(y) * stride, w, passRadius, scratch);
+    BoxColumns(data, w, h, stride, passRadius, scratch, sums);
   }
   cairo_surface_mark_dirty(mask);
 }

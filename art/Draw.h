@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include <cstddef>  // platform/Image.h uses size_t without including it
-
 #include "platform/Image.h"
 
 namespace art::draw {

@@ -104,11 +104,13 @@ void ClassicSpade(cairo_t* cr, bool chunky) {
 }
 
 void ClassicClub(cairo_t* cr, bool chunky) {
-  const double r = chunky ? 21.0 : 19.0;
-  draw::Circle(cr, 50, 4 + r, r);
-  draw::Circle(cr, 4 + r * 0.95, 62, r);
-  draw::Circle(cr, 96 - r * 0.95, 62, r);
-  draw::Circle(cr, 50, 54, r * 0.62);
+  // Lobes that overlap each other and a centre boss, so the outline has no pinched necks.
+  const double r = chunky ? 22.0 : 20.5;
+  const double side = chunky ? 24.0 : 26.5;
+  draw::Circle(cr, 50, 4.5 + r, r);
+  draw::Circle(cr, side, 60, r);
+  draw::Circle(cr, 100 - side, 60, r);
+  draw::Circle(cr, 50, 52, chunky ? 15.0 : 14.0);
   Stem(cr, 58, chunky ? 5.0 : 3.5, chunky ? 19.0 : 16.0);
 }
 

@@ -320,6 +320,7 @@ void ShadeWood(const Target& t, const Wood& wood) {
     return 18.0f * clouds.At(std::min(x, t.width - 1), std::min(y, t.height - 1));
   });
   const Paint paint(wood.colour);
+  const auto& sine = SineTable();
   const double plank = wood.plankHeight / t.scale;
   const auto stripes = static_cast<float>(wood.stripes);
   std::vector<float> wobble(static_cast<size_t>(t.width));
@@ -355,8 +356,10 @@ void ShadeWood(const Target& t, const Wood& wood) {
     const auto gy = static_cast<float>(y * t.scale);
     const int grainY = static_cast<int>(gy);
     for (int x = 0; x < t.width; ++x) {
-      const float g = (gy + wobble[static_cast<size_t>(x)] + swirlRow[x]) * inv;
-      const float stripe = SineTurns(g);
+      // The phase is kept positive so a cast and a mask replace the floor of a general sine.
+      const float g = (gy + wobble[static_cast<size_t>(x)] + swirlRow[x]) * inv + 256.0f;
+      const float stripe =
+          sine[static_cast<size_t>(static_cast<int>(g * kSineSteps) & (kSineSteps - 1))];
       const float streak = GrainAt(static_cast<int>(x * t.scale) / 9, grainY);
       float value = tone * seam * (1.0f + stripes * stripe * std::fabs(stripe) + 0.06f * streak);
       const int jointDistance = std::abs(x - joint);

@@ -55,6 +55,28 @@ void BM_FirstFrameSet(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameSet)->Unit(benchmark::kMillisecond);
 
+// The same set drawn into the cache on all cores, as start-up can do it.
+void BM_FirstFrameSetWarmed(benchmark::State& state) {
+  const std::vector<std::string> paths = {"Backgrounds/Background0",
+                                          "Tables/table0",
+                                          "Board/Pegboard",
+                                          "Board/PegYellow",
+                                          "Board/PegRed",
+                                          "Board/HoleMarker",
+                                          "Cards/CardBacks/CardBack0",
+                                          "Cards/Face",
+                                          "Cards/Shadow",
+                                          "Cards/Types/Type0/Club",
+                                          "Cards/Types/Type0/Diamond",
+                                          "Cards/Types/Type0/Heart",
+                                          "Cards/Types/Type0/Spade"};
+  for (auto _ : state) {
+    art::ClearPictureCache();
+    art::WarmPictures(paths);
+  }
+}
+BENCHMARK(BM_FirstFrameSetWarmed)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_CachedPictureHit(benchmark::State& state) {
   art::CachedPicture("Cards/CardBacks/CardBack3");
   for (auto _ : state)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kCell = 240;
 constexpr int kLabel = 22;
+int cellSize = 240;  // set from the command line
 constexpr int kColumns = 10;
 
 cairo_surface_t* SurfaceOf(engine::Image& image) {
@@ -53,22 +54,22 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
 void Sheet(std::vector<std::pair<std::string, engine::Image>>& pictures, const std::string& file) {
   const int count = static_cast<int>(pictures.size());
   const int rows = (count + kColumns - 1) / kColumns;
-  cairo_surface_t* sheet =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kCell, rows * (kCell + kLabel));
+  cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * cellSize,
+                                                      rows * (cellSize + kLabel));
   cairo_t* cr = cairo_create(sheet);
   cairo_set_source_rgb(cr, 0.2, 0.2, 0.22);
   cairo_paint(cr);
   for (int i = 0; i < count; ++i) {
-    const double x = (i % kColumns) * kCell;
-    const double y = (i / kColumns) * (kCell + kLabel);
-    Checker(cr, x + 4, y + 4, kCell - 8, kCell - 8);
+    const double x = (i % kColumns) * cellSize;
+    const double y = (i / kColumns) * (cellSize + kLabel);
+    Checker(cr, x + 4, y + 4, cellSize - 8, cellSize - 8);
     engine::Image& image = pictures[i].second;
     const double scale =
-        std::min(1.0, std::min((kCell - 8.0) / image.width, (kCell - 8.0) / image.height));
+        std::min(1.0, std::min((cellSize - 8.0) / image.width, (cellSize - 8.0) / image.height));
     cairo_surface_t* s = SurfaceOf(image);
     cairo_save(cr);
-    cairo_translate(cr, x + (kCell - image.width * scale) / 2,
-                    y + (kCell - image.height * scale) / 2);
+    cairo_translate(cr, x + (cellSize - image.width * scale) / 2,
+                    y + (cellSize - image.height * scale) / 2);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
@@ -77,7 +78,7 @@ void Sheet(std::vector<std::pair<std::string, engine::Image>>& pictures, const s
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 10);
-    cairo_move_to(cr, x + 4, y + kCell + 14);
+    cairo_move_to(cr, x + 4, y + cellSize + 14);
     cairo_show_text(cr, pictures[i].first.c_str());
   }
   cairo_destroy(cr);
@@ -89,11 +90,12 @@ void Sheet(std::vector<std::pair<std::string, engine::Image>>& pictures, const s
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: art_sheet OUTPUT_FOLDER [PATH_PREFIX]\n");
+    std::fprintf(stderr, "usage: art_sheet OUTPUT_FOLDER [PATH_PREFIX [CELL_PIXELS]]\n");
     return 2;
   }
   const std::filesystem::path out = argv[1];
   const std::string prefix = argc > 2 ? argv[2] : "";
+  if (argc > 3) cellSize = std::clamp(std::atoi(argv[3]), 32, 2048);
   std::error_code error;
   std::filesystem::create_directories(out, error);
   if (error) {

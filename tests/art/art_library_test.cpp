@@ -103,6 +103,22 @@ TEST(ArtLibrary, CacheDrawsOnceAndCanBeCleared) {
   EXPECT_TRUE(SamePixels(*first, *again));
 }
 
+TEST(ArtLibrary, WarmingFillsTheCacheFromSeveralThreads) {
+  art::ClearPictureCache();
+  const std::vector<std::string> paths = {"Backgrounds/Background1", "Tables/table1",
+                                          "Board/Pegboard",          "Cards/Face",
+                                          "no/such/picture",         "cards/face"};
+  art::WarmPictures(paths);
+  const auto face = art::CachedPicture("Cards/Face");
+  const auto fresh = art::RenderPicture("Cards/Face");
+  ASSERT_TRUE(face && fresh);
+  EXPECT_TRUE(SamePixels(*face, *fresh));
+  // Warming again hands out the pictures already drawn.
+  art::WarmPictures(paths);
+  EXPECT_EQ(face, art::CachedPicture("CARDS/FACE"));
+  EXPECT_NE(art::CachedPicture("Board/Pegboard"), nullptr);
+}
+
 // Pictures of one kind must be told apart by the player: each pair differs over a good share
 // of the picture (style previews share their white card faces, so they differ over less).
 TEST(ArtLibrary, DesignsOfOneKindDiffer) {
