@@ -79,6 +79,17 @@ TEST(CountCommandTest, LineModeScoresEachLineAndReportsBadLinesInPlace) {
   EXPECT_EQ(json::parse(lines[6])["total"], 14);
 }
 
+TEST(CountCommandTest, TextLineModeSeparatesHandsAndReportsBadLines) {
+  const cli::Run run = Cribbage({"count"}, "C5 D5 H5 S11 S5\nXX D5 H5 S11 S5\n");
+  EXPECT_EQ(run.status, 1);
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[10], "Total        29");
+  EXPECT_EQ(lines[11], "");
+  EXPECT_EQ(lines[12].rfind("error: 'XX' is not a card", 0), 0u);
+  EXPECT_EQ(lines[13], "");
+}
+
 TEST(CountCommandTest, LineModeWithCribFlagCountsEveryLineAsACrib) {
   const cli::Run run = Cribbage({"count", "--json", "--crib"}, "H2 H3 H4 H6 C9\n");
   EXPECT_EQ(run.status, 0);
