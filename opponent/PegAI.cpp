@@ -19,6 +19,7 @@ constexpr int kTwentyOnePenalty = -1;
 
 constexpr int kLowLeadMaxValue = 4;
 constexpr int kLowLeadBonus = 1;
+constexpr int kFive = 5;
 constexpr int kFiveLeadPenalty = -2;  // the other side answers with a ten for fifteen
 constexpr int kTenLeadPenalty = -1;
 constexpr int kSevenEightLeadBonus = 2;  // per six or nine held, to answer a fifteen with a run
@@ -61,7 +62,7 @@ bool TailIsRun(const std::vector<int>& numbers, int length) {
 
 int LeadValueBonus(int value) {
   if (value <= kLowLeadMaxValue) return kLowLeadBonus;
-  if (value == 5) return kFiveLeadPenalty;
+  if (value == kFive) return kFiveLeadPenalty;
   if (value == match::kFaceValue) return kTenLeadPenalty;
   return 0;
 }
@@ -69,6 +70,7 @@ int LeadValueBonus(int value) {
 bool IsSevenOrEight(int value) {
   return value == 7 || value == 8;
 }
+
 bool IsSixOrNine(int value) {
   return value == 6 || value == 9;
 }
