@@ -21,9 +21,11 @@ inline constexpr int kBackgroundWidth = 1920;
 inline constexpr int kBackgroundHeight = 1080;
 inline constexpr float kBackgroundPixelsPerUnit = 1080.0f / (2.0f * 13.96733f);
 
-// The table surface (a felt mat with its rail) and the picker thumbnail of a table.
+// The table surface (a felt mat with its rail), and around it a margin into which the table
+// casts its shadow: the picture is 1656 x 916 pixels. Then the picker thumbnail of a table.
 inline constexpr int kTableWidth = 1600;
 inline constexpr int kTableHeight = 860;
+inline constexpr int kTableShadow = 28;
 inline constexpr int kTableThumbWidth = 320;
 inline constexpr int kTableThumbHeight = 180;
 

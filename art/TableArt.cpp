@@ -50,6 +50,8 @@ constexpr Rgb kStitch = draw::FromBytes(255, 255, 255);
 constexpr double kTableRadius = 130.0;
 constexpr double kRailWidth = 44.0;
 constexpr double kTrimInset = 22.0;
+constexpr int kTablePictureWidth = kTableWidth + 2 * kTableShadow;
+constexpr int kTablePictureHeight = kTableHeight + 2 * kTableShadow;
 
 texture::Felt FeltOf(Rgb colour, bool weave) {
   texture::Felt felt;
@@ -115,10 +117,12 @@ void PaintTable(cairo_t* cr, int theme, double scale) {
   table.railWidth = kRailWidth;
   table.radius = kTableRadius;
   table.woodenRail = t.backdrop == Backdrop::kFelt || theme % 2 == 0;
+  table.margin = kTableShadow;
   texture::ShadeTable(texture::TargetOf(cairo_get_target(cr), scale), table);
   cairo_surface_mark_dirty(cairo_get_target(cr));
   cairo_save(cr);
   cairo_scale(cr, 1.0 / scale, 1.0 / scale);
+  cairo_translate(cr, kTableShadow, kTableShadow);
   PaintTableLines(cr, t, kTableWidth, kTableHeight);
   cairo_restore(cr);
 }
@@ -127,13 +131,10 @@ void PaintTable(cairo_t* cr, int theme, double scale) {
 void PaintThumbnail(cairo_t* cr, int theme, int w, int h) {
   const double scale = static_cast<double>(kBackgroundWidth) / w;
   PaintBackground(cr, theme, scale);
-  const int tw = static_cast<int>(std::lround(kTableWidth / scale));
-  const int th = static_cast<int>(std::lround(kTableHeight / scale));
+  const int tw = static_cast<int>(std::lround(kTablePictureWidth / scale));
+  const int th = static_cast<int>(std::lround(kTablePictureHeight / scale));
   const double x = (w - tw) / 2.0;
   const double y = (h - th) / 2.0;
-  draw::RoundedRect(cr, x, y, tw, th, kTableRadius / scale);
-  draw::SoftShadow(cr, w, h, 6, 0, 3, 0.6);
-  cairo_new_path(cr);
   draw::Canvas table(tw, th);
   PaintTable(table.Context(), theme, scale);
   engine::Image image = table.Take();
@@ -142,6 +143,13 @@ void PaintThumbnail(cairo_t* cr, int theme, int w, int h) {
   cairo_set_source_surface(cr, s, x, y);
   cairo_paint(cr);
   cairo_surface_destroy(s);
+  // The picker shows the thumbnail as a rounded tile.
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  draw::RoundedRect(cr, 0, 0, w, h, 15);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);
+  cairo_fill(cr);
+  cairo_restore(cr);
   draw::RoundedRect(cr, 1, 1, w - 2, h - 2, 14);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
   cairo_set_line_width(cr, 2.0);
@@ -157,7 +165,7 @@ void AddTablePictures(PictureList& list) {
     list.push_back({"Backgrounds/Background" + std::to_string(theme), backdrop,
                     [theme](cairo_t* cr, int, int) { PaintBackground(cr, theme, 1.0); }});
     list.push_back({"Tables/table" + std::to_string(theme),
-                    CentredInfo(kTableWidth, kTableHeight, kBackgroundPixelsPerUnit),
+                    CentredInfo(kTablePictureWidth, kTablePictureHeight, kBackgroundPixelsPerUnit),
                     [theme](cairo_t* cr, int, int) { PaintTable(cr, theme, 1.0); }});
     list.push_back({"SettingsBackgrounds/Background" + std::to_string(theme),
                     CentredInfo(kTableThumbWidth, kTableThumbHeight),

@@ -196,14 +196,6 @@ struct Paint {
   int r, g, b;
 };
 
-uint32_t WithAlpha(uint32_t opaque, float alpha) {
-  if (alpha >= 1.0f) return opaque;
-  const auto a = static_cast<uint32_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
-  const auto scale = [a](uint32_t v) { return v * a / 255U; };
-  return (a << 24) | (scale((opaque >> 16) & 0xFF) << 16) | (scale((opaque >> 8) & 0xFF) << 8) |
-         scale(opaque & 0xFF);
-}
-
 uint32_t Blend(uint32_t a, uint32_t b, float t) {
   if (t <= 0) return a;
   if (t >= 1) return b;
@@ -274,7 +266,7 @@ CoarseField FeltField(const Target& t, const Felt& felt, double vignette) {
   return CoarseField(t.width, t.height, [&](int x, int y) {
     const double nx = (std::min(x, t.width - 1) - hx) / hx;
     const double ny = (std::min(y, t.height - 1) - hy) / hy;
-    return (1.0f + 0.07f * static_cast<float>(felt.grain) *
+    return (1.0f + 0.045f * static_cast<float>(felt.grain) *
                        clouds.At(std::min(x, t.width - 1), std::min(y, t.height - 1))) *
            falloff.At(nx * nx + ny * ny);
   });
@@ -317,7 +309,8 @@ void ShadeWood(const Target& t, const Wood& wood) {
     return falloff.At(nx * nx + ny * ny);
   });
   CoarseField swirl(t.width, t.height, [&](int x, int y) {
-    return 18.0f * clouds.At(std::min(x, t.width - 1), std::min(y, t.height - 1));
+    // Clouds stretched sixfold along the plank bend the rings slowly, as real grain meanders.
+    return 22.0f * clouds.At(std::min(x, t.width - 1) / 6, std::min(y, t.height - 1));
   });
   const Paint paint(wood.colour);
   const auto& sine = SineTable();
@@ -342,7 +335,7 @@ void ShadeWood(const Target& t, const Wood& wood) {
       for (int x = 0; x < t.width; ++x) {
         const double px = x * t.scale;
         wobble[static_cast<size_t>(x)] =
-            static_cast<float>(14.0 * SineTurns(px * f1 + ph) + 4.0 * SineTurns(px * f2 + ph * 3));
+            static_cast<float>(16.0 * SineTurns(px * f1 + ph) + 1.5 * SineTurns(px * f2 + ph * 3));
       }
     }
     // The seams between planks and the joint where two boards meet end to end are darker.
@@ -360,8 +353,11 @@ void ShadeWood(const Target& t, const Wood& wood) {
       const float g = (gy + wobble[static_cast<size_t>(x)] + swirlRow[x]) * inv + 256.0f;
       const float stripe =
           sine[static_cast<size_t>(static_cast<int>(g * kSineSteps) & (kSineSteps - 1))];
+      // Thin dark late-wood lines where the ring wave peaks, over a softer swell.
+      const float peak = 1.0f - std::fabs(stripe);
+      const float line = peak * peak * peak * peak;
       const float streak = GrainAt(static_cast<int>(x * t.scale) / 9, grainY);
-      float value = tone * seam * (1.0f + stripes * stripe * std::fabs(stripe) + 0.06f * streak);
+      float value = tone * seam * (1.0f + stripes * (0.4f * stripe - 2.2f * line) + 0.06f * streak);
       const int jointDistance = std::abs(x - joint);
       if (jointDistance * t.scale < 2.0) value *= 0.6f;
       row[x] = paint.Lit(value * lit[x]);
@@ -385,8 +381,18 @@ void ShadeTable(const Target& t, const Table& table) {
   }
   const double hx = t.width / 2.0;
   const double hy = t.height / 2.0;
-  const double halfW = hx * t.scale - 1;
-  const double halfH = hy * t.scale - 1;
+  const double halfW = hx * t.scale - 1 - table.margin;
+  const double halfH = hy * t.scale - 1 - table.margin;
+  const double drop = table.margin * 0.3;  // the shadow falls a little below the table
+  const auto shadowAt = [&](double px, double py) -> uint32_t {
+    if (table.margin <= 0) return 0U;
+    const double sy = py - drop;
+    const double qx = std::fabs(px) - (halfW - table.radius);
+    const double qy = std::fabs(sy) - (halfH - table.radius);
+    const double d = (qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, qy)) - table.radius;
+    const double fade = std::clamp(1.0 - (d + table.margin * 0.3) / table.margin, 0.0, 1.0);
+    return static_cast<uint32_t>(0.5 * fade * fade * 255.0) << 24;
+  };
   const double straightW = halfW - table.radius;
   const double straightH = halfH - table.radius;
   std::vector<float> fine(static_cast<size_t>(t.width));
@@ -402,7 +408,7 @@ void ShadeTable(const Target& t, const Table& table) {
       const double qx = std::fabs(px) - straightW;
       const double d = (qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, qy)) - table.radius;
       if (d > t.scale) {
-        row[x] = 0;
+        row[x] = shadowAt(px, py);
         continue;
       }
       const double depth = -d;
@@ -428,7 +434,8 @@ void ShadeTable(const Target& t, const Table& table) {
                       static_cast<float>(
                           std::clamp((depth - table.railWidth + t.scale) / t.scale, 0.0, 1.0)));
       }
-      row[x] = WithAlpha(pixel, static_cast<float>(std::clamp(0.5 - d / t.scale, 0.0, 1.0)));
+      const auto cover = static_cast<float>(std::clamp(0.5 - d / t.scale, 0.0, 1.0));
+      row[x] = cover >= 1.0f ? pixel : Blend(shadowAt(px, py), pixel, cover);
     }
   }
 }

@@ -40,13 +40,15 @@ struct Wood {
   bool joints = true;        // boards meeting end to end along each plank
 };
 
-// A table top: a rounded rail of `railWidth` around a felt mat, transparent outside.
+// A table top: a rounded rail of `railWidth` around a felt mat, casting a soft shadow into the
+// transparent margin around it.
 struct Table {
   Felt mat;
   draw::Rgb rail;
   double railWidth = 44.0;
   double radius = 130.0;
   bool woodenRail = true;
+  double margin = 0.0;  // room around the table, in picture pixels, for the shadow it casts
 };
 
 void ShadeFelt(const Target& target, const Felt& felt);

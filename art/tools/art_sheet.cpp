@@ -86,6 +86,62 @@ void Sheet(std::vector<std::pair<std::string, engine::Image>>& pictures, const s
   cairo_surface_destroy(sheet);
 }
 
+// Places a picture by its pivot at a screen point, at the scale its units give on a 1080p screen.
+void Place(cairo_t* cr, const std::string& path, double x, double y, double scale = 1.0,
+           double angle = 0.0) {
+  std::optional<engine::Image> image = art::RenderPicture(path);
+  std::optional<art::PictureInfo> info = art::PictureInfoFor(path);
+  if (!image || !info) return;
+  constexpr double kScreenPixelsPerUnit = 1080.0 / (2.0 * 13.96733);
+  const double s = scale * kScreenPixelsPerUnit / info->pixelsPerUnit;
+  cairo_surface_t* surface = SurfaceOf(*image);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, s, s);
+  cairo_set_source_surface(cr, surface, -info->pivotX * image->width,
+                           -info->pivotY * image->height);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(surface);
+}
+
+// A mock-up of the game table, to judge how the pictures sit together at their natural sizes.
+void MockUp(const std::string& file) {
+  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+  cairo_t* cr = cairo_create(screen);
+  Place(cr, "Backgrounds/Background2", 960, 540);
+  Place(cr, "Tables/table2", 960, 600);
+  Place(cr, "Board/Pegboard", 960, 150);
+  Place(cr, "Board/PegYellow", 960 - 380, 160, 1.0);
+  Place(cr, "Board/PegRed", 960 - 300, 128, 1.0);
+  for (int i = 0; i < 6; ++i) {
+    std::optional<engine::Image> face = art::RenderCardFace(5, i % 4, 1 + i * 2);
+    if (!face) continue;
+    cairo_surface_t* s = SurfaceOf(*face);
+    const double k = 1.6 * 38.66 / 100.0;
+    cairo_save(cr);
+    cairo_translate(cr, 960 + (i - 2.5) * 150, 930);
+    cairo_rotate(cr, (i - 2.5) * 0.05);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, s, -125, -175);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+  }
+  for (int i = 0; i < 6; ++i)
+    Place(cr, "Cards/CardBacks/CardBack6", 760 + i * 60, 420, 1.0, (i - 2.5) * 0.04);
+  Place(cr, "Avatars/avatar_4", 150, 420, 0.6);
+  Place(cr, "Avatars/avatar_9", 1770, 420, 0.6);
+  Place(cr, "UI/ScoreBubbleHuman", 400, 760, 0.5);
+  Place(cr, "UI/ButtonPrimary", 1650, 760, 0.6);
+  Place(cr, "UI/ButtonRoundDark", 1840, 60, 0.5);
+  Place(cr, "Icons/Menu", 1840, 58, 0.4);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(screen, file.c_str());
+  cairo_surface_destroy(screen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +179,7 @@ int main(int argc, char** argv) {
     }
   }
   Sheet(pictures, (out / "contact_sheet.png").string());
+  MockUp((out / "mock_up.png").string());
   std::printf("%zu pictures written to %s\n", pictures.size(), out.c_str());
   return 0;
 }
