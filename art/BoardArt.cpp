@@ -1,5 +1,4 @@
-// The pegboard: a long wooden board with two tracks of 120 holes and the game hole, its pegs,
-// the hole markers and the hole positions the game places them by.
+// The pegboard: the wooden board, its pegs, the hole markers and where each hole lies.
 #include <cmath>
 #include <cstdio>
 #include <string>

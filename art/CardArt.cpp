@@ -1,5 +1,4 @@
-// The card pictures: face, shadow, highlight, the suit pictures of every style, the style
-// previews and the face composed as the card template shows it.
+// The card pictures: face, shadow, highlight, suits of every style, style previews, whole faces.
 #include <cmath>
 #include <string>
 
@@ -9,6 +8,8 @@
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
 #include "art/Suits.h"
+
+static_assert(art::kFaceStyleCount == art::kStyleCount, "a face layout for every card style");
 
 namespace art {
 
@@ -24,15 +25,6 @@ constexpr int kGlowMargin = 20;
 constexpr int kSuitMargin = 12;
 constexpr double kShadowAlpha = 0.55;
 constexpr int kShadowBlur = 14;
-
-constexpr CardFaceLayout kLayouts[kStyleCount] = {
-    {"DejaVu Serif", true, 34, 44, 50, 34, 92, 38, 125, 208, 132},
-    {"DejaVu Sans", true, 64, 62, 80, 200, 58, 58, 150, 250, 150},
-    {"DejaVu Sans", true, 38, 46, 52, 38, 100, 42, 128, 210, 140},
-    {"DejaVu Sans", false, 38, 46, 52, 38, 98, 34, 125, 205, 112},
-    {"DejaVu Serif", true, 36, 46, 50, 36, 96, 38, 125, 210, 136},
-    {"DejaVu Sans", true, 42, 52, 62, 42, 112, 44, 146, 236, 150},
-};
 
 void FacePath(cairo_t* cr, double x, double y) {
   draw::RoundedRect(cr, x + 1.0, y + 1.0, kCardWidth - 2.0, kCardHeight - 2.0, kCardCornerRadius);
@@ -84,7 +76,7 @@ const char* RankText(int number) {
 
 // The face drawn at the origin of the current transformation.
 void PaintComposedFace(cairo_t* cr, int style, int suit, int number) {
-  const CardFaceLayout layout = CardFaceLayoutFor(style);
+  const FaceLayout& layout = FaceLayoutFor(style);
   PaintFace(cr);
   draw::SetColour(cr, RankColour(style, suit));
   const bool ten = number == 10;
@@ -127,10 +119,6 @@ void PaintStylePreview(cairo_t* cr, int style, int w, int h) {
 }
 
 }  // namespace
-
-CardFaceLayout CardFaceLayoutFor(int style) {
-  return kLayouts[style >= 0 && style < kStyleCount ? style : 0];
-}
 
 std::optional<engine::Image> RenderCardFace(int style, int suit, int number) {
   if (style < 0 || style >= kStyleCount || suit < 0 || suit >= kSuitCount || number < 1 ||

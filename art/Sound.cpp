@@ -139,13 +139,13 @@ Pcm Bubble() {
 }
 
 Pcm Go() {
-  return Render(0.62,
+  return Render(1.1,
                 [](double t) { return Bell(t, 659.25, 0.22) + 0.9 * Bell(t - 0.12, 880.0, 0.28); });
 }
 
 Pcm Win() {
   constexpr double kNotes[] = {523.25, 659.25, 783.99, 1046.5};
-  return Render(1.7, [&](double t) {
+  return Render(2.4, [&](double t) {
     double sum = 0.0;
     for (int i = 0; i < 4; ++i)
       sum += Bell(t - 0.11 * i, kNotes[i], 0.35);

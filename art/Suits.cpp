@@ -1,5 +1,4 @@
-// The suit shapes: one outline per suit in a 100-unit box, in three families of shape, and the
-// finishes (gradient, flat, engraved, glossy) that make up the six card styles.
+// The suit shapes in three families of outline, and the finishes that make the six card styles.
 #include "art/Suits.h"
 
 #include <cmath>

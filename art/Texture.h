@@ -1,6 +1,7 @@
-// Textures computed pixel by pixel (felt, wood, a railed table), for the large pictures that
-// must draw quickly: they write straight into a canvas instead of layering Cairo fills.
+// Textures computed pixel by pixel (felt, wood, a railed table) for the large, quick pictures.
 #pragma once
+
+// These write straight into a canvas instead of layering Cairo fills, so large pictures draw fast.
 
 #include <cairo.h>
 

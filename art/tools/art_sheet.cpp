@@ -1,5 +1,4 @@
-// Writes every picture of the art library to PNG files, and a contact sheet of them all, for
-// review.
+// Writes every picture to PNG, with a contact sheet and a table mock-up, for review.
 #include <cairo.h>
 
 #include <algorithm>

@@ -193,11 +193,4 @@ TEST(CardFace, ComposedFacesDrawOnlyForValidCards) {
   EXPECT_FALSE(SamePixels(*ace, *king));
 }
 
-TEST(CardFace, OutOfRangeStylesUseTheFirstLayout) {
-  const art::CardFaceLayout first = art::CardFaceLayoutFor(0);
-  const art::CardFaceLayout beyond = art::CardFaceLayoutFor(9);
-  EXPECT_FLOAT_EQ(first.rankX, beyond.rankX);
-  EXPECT_FLOAT_EQ(first.bigSuitSize, beyond.bigSuitSize);
-}
-
 }  // namespace

@@ -33,6 +33,9 @@ TEST(Sound, EveryClipIsAudibleShortAndFadesAtBothEnds) {
     EXPECT_LT(std::abs(pcm->samples.front()), 200);
     EXPECT_LT(std::abs(pcm->samples.back()), 200);
     EXPECT_LT(PeakOf(*pcm, pcm->samples.size() - 44, pcm->samples.size()), 400);
+    // The sound has died away on its own before the clip ends: it is not cut off.
+    const size_t tail = pcm->samples.size() - pcm->samples.size() / 20;
+    EXPECT_LT(PeakOf(*pcm, tail, pcm->samples.size() - 300), peak / 8);
   }
 }
 
