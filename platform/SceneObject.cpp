@@ -12,12 +12,13 @@ namespace engine {
 SceneObject::SceneObject(App& app, std::string name) : app_(&app), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
+  // The event system holds components by pointer; it lets go while they are still alive.
+  app_->ui().Forget(*this);
   children_.clear();
   // Components go in reverse order of creation, so later ones may rely on earlier ones.
   while (!components_.empty())
     components_.pop_back();
   app_->tweens().KillAll(*this);
-  app_->ui().Forget(*this);
 }
 
 bool SceneObject::ActiveInHierarchy() const {
