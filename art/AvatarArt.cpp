@@ -233,10 +233,7 @@ void Body(cairo_t* cr, const Portrait& p) {
                          draw::Darker(p.shirt, 0.15));
   cairo_fill(cr);
   // A V collar.
-  cairo_move_to(cr, kCx - 20, kHeadY + 74);
-  cairo_line_to(cr, kCx, kHeadY + 98);
-  cairo_line_to(cr, kCx + 20, kHeadY + 74);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{kCx - 20, kHeadY + 74}, {kCx, kHeadY + 98}, {kCx + 20, kHeadY + 74}}, true);
   Fill(cr, draw::Darker(p.skin, 0.12));
 }
 
@@ -266,8 +263,7 @@ void Extras(cairo_t* cr, const Portrait& p) {
   if (glasses) {
     for (int side = -1; side <= 1; side += 2)
       draw::RoundedRect(cr, kCx + side * 20 - 14, kHeadY - 7, 28, 22, 8);
-    cairo_move_to(cr, kCx - 6, kHeadY + 2);
-    cairo_line_to(cr, kCx + 6, kHeadY + 2);
+    draw::Polyline(cr, {{kCx - 6, kHeadY + 2}, {kCx + 6, kHeadY + 2}});
     draw::SetColour(cr, draw::FromBytes(40, 40, 48));
     cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);

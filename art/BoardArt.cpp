@@ -133,8 +133,7 @@ void TrackInlay(cairo_t* cr, int track) {
   // Fine lines between the groups of five.
   for (int g = 1; g < kHolesPerRow / kHolesPerGroup; ++g) {
     const double gx = (ColumnX(g * kHolesPerGroup - 1) + ColumnX(g * kHolesPerGroup)) / 2;
-    cairo_move_to(cr, gx, top + 8);
-    cairo_line_to(cr, gx, top + 76);
+    draw::Polyline(cr, {{gx, top + 8}, {gx, top + 76}});
   }
   draw::SetColour(cr, draw::Darker(kInlay, 0.4), 0.35);
   cairo_set_line_width(cr, 1.0);
@@ -209,9 +208,7 @@ void PaintPeg(cairo_t* cr, Rgb colour, int w, int h) {
   const double headR = w / 2.0 - 2;
   const double headY = headR + 2;
   // The shaft: a tapered cylinder, lit from the left.
-  cairo_move_to(cr, cx - 5, headY);
-  cairo_line_to(cr, cx + 5, headY);
-  cairo_line_to(cr, cx + 3, tip);
+  draw::Polyline(cr, {{cx - 5, headY}, {cx + 5, headY}, {cx + 3, tip}});
   cairo_curve_to(cr, cx + 3, tip + 3, cx - 3, tip + 3, cx - 3, tip);
   cairo_close_path(cr);
   cairo_pattern_t* shaft = cairo_pattern_create_linear(cx - 5, 0, cx + 5, 0);
@@ -264,8 +261,8 @@ void PaintMarker(cairo_t* cr, int w, bool star) {
   if (!star) return;
   for (int k = 0; k < 8; ++k) {
     const double a = M_PI / 4 * k;
-    cairo_move_to(cr, c + std::cos(a) * w * 0.36, c + std::sin(a) * w * 0.36);
-    cairo_line_to(cr, c + std::cos(a) * w * 0.48, c + std::sin(a) * w * 0.48);
+    draw::Polyline(cr, {{c + std::cos(a) * w * 0.36, c + std::sin(a) * w * 0.36},
+                        {c + std::cos(a) * w * 0.48, c + std::sin(a) * w * 0.48}});
   }
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
   cairo_set_line_width(cr, 2.0);

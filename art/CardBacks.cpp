@@ -49,10 +49,8 @@ void BaseFill(cairo_t* cr, Rgb base) {
 
 void DiagonalGrid(cairo_t* cr, double step) {
   for (double d = -kCardHeight; d < kCardWidth + kCardHeight; d += step) {
-    cairo_move_to(cr, d, 0);
-    cairo_line_to(cr, d + kCardHeight, kCardHeight);
-    cairo_move_to(cr, d, 0);
-    cairo_line_to(cr, d - kCardHeight, kCardHeight);
+    draw::Polyline(cr, {{d, 0}, {d + kCardHeight, kCardHeight}});
+    draw::Polyline(cr, {{d, 0}, {d - kCardHeight, kCardHeight}});
   }
 }
 
@@ -137,16 +135,10 @@ void Chevrons(cairo_t* cr) {
   cairo_rectangle(cr, 0, kCy - 34, kCardWidth, 68);
   draw::SetColour(cr, draw::Darker(base, 0.35), 0.9);
   cairo_fill(cr);
-  cairo_move_to(cr, 0, kCy - 34);
-  cairo_line_to(cr, kCardWidth, kCy - 34);
-  cairo_move_to(cr, 0, kCy + 34);
-  cairo_line_to(cr, kCardWidth, kCy + 34);
+  draw::Polyline(cr, {{0, kCy - 34}, {kCardWidth, kCy - 34}});
+  draw::Polyline(cr, {{0, kCy + 34}, {kCardWidth, kCy + 34}});
   Lines(cr, kGold, 0.9, 2.0);
-  cairo_move_to(cr, kCx, kCy - 26);
-  cairo_line_to(cr, kCx + 22, kCy);
-  cairo_line_to(cr, kCx, kCy + 26);
-  cairo_line_to(cr, kCx - 22, kCy);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{kCx, kCy - 26}, {kCx + 22, kCy}, {kCx, kCy + 26}, {kCx - 22, kCy}}, true);
   draw::VerticalGradient(cr, kCy - 26, kCy + 26, draw::Lighter(kGold, 0.35),
                          draw::Darker(kGold, 0.2));
   cairo_fill(cr);
@@ -161,8 +153,7 @@ void ArtDeco(cairo_t* cr) {
     const double dir = half == 0 ? -1.0 : 1.0;
     for (int i = 0; i <= 18; ++i) {
       const double a = M_PI * i / 18.0;
-      cairo_move_to(cr, kCx, oy);
-      cairo_line_to(cr, kCx + std::cos(a) * 260, oy + dir * std::sin(a) * 260);
+      draw::Polyline(cr, {{kCx, oy}, {kCx + std::cos(a) * 260, oy + dir * std::sin(a) * 260}});
     }
     Lines(cr, kGold, 0.35, 1.2);
     for (int r = 1; r <= 4; ++r) {
@@ -178,11 +169,8 @@ void ArtDeco(cairo_t* cr) {
   // A stepped gold lozenge in the middle.
   for (int i = 0; i < 3; ++i) {
     const double s = 44.0 - i * 12.0;
-    cairo_move_to(cr, kCx, kCy - s * 1.3);
-    cairo_line_to(cr, kCx + s, kCy);
-    cairo_line_to(cr, kCx, kCy + s * 1.3);
-    cairo_line_to(cr, kCx - s, kCy);
-    cairo_close_path(cr);
+    draw::Polyline(cr, {{kCx, kCy - s * 1.3}, {kCx + s, kCy}, {kCx, kCy + s * 1.3}, {kCx - s, kCy}},
+                   true);
     if (i == 2) {
       draw::SetColour(cr, kGold);
       cairo_fill(cr);
@@ -351,10 +339,8 @@ void Compass(cairo_t* cr) {
   draw::VerticalGradient(cr, kCy - 78, kCy + 78, draw::Lighter(kGold, 0.3),
                          draw::Darker(kGold, 0.15));
   cairo_fill(cr);
-  cairo_move_to(cr, kCx, kCy - 78);
-  cairo_line_to(cr, kCx, kCy + 78);
-  cairo_move_to(cr, kCx - 78, kCy);
-  cairo_line_to(cr, kCx + 78, kCy);
+  draw::Polyline(cr, {{kCx, kCy - 78}, {kCx, kCy + 78}});
+  draw::Polyline(cr, {{kCx - 78, kCy}, {kCx + 78, kCy}});
   Lines(cr, draw::Darker(kGold, 0.45), 0.7, 1.0);
   draw::Circle(cr, kCx, kCy, 7);
   draw::SetColour(cr, base);

@@ -120,6 +120,13 @@ void Circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_close_path(cr);
 }
 
+void Polyline(cairo_t* cr, std::initializer_list<Point> points, bool close) {
+  cairo_new_sub_path(cr);
+  for (const Point& p : points)
+    cairo_line_to(cr, p.x, p.y);
+  if (close) cairo_close_path(cr);
+}
+
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0.0, y0, 0.0, y1);
   AddStop(p, 0.0, top, alpha);

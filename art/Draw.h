@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/Image.h"
 
@@ -31,6 +32,17 @@ void AddStop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1.0);
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+
+struct Point {
+  // Integer pixel coordinates are welcome too, without a cast at every call.
+  template <typename X, typename Y>
+  constexpr Point(X px, Y py) : x(static_cast<double>(px)), y(static_cast<double>(py)) {}
+  double x;
+  double y;
+};
+
+// A new sub-path through the points, closed back to the first one when `close` is set.
+void Polyline(cairo_t* cr, std::initializer_list<Point> points, bool close = false);
 
 // A vertical linear gradient from top to bottom colour over [y0, y1], made the source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);

@@ -58,13 +58,7 @@ void Gear(cairo_t* cr) {
 }
 
 void Speaker(cairo_t* cr) {
-  cairo_move_to(cr, 22, 50);
-  cairo_line_to(cr, 42, 50);
-  cairo_line_to(cr, 66, 28);
-  cairo_line_to(cr, 66, 100);
-  cairo_line_to(cr, 42, 78);
-  cairo_line_to(cr, 22, 78);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{22, 50}, {42, 50}, {66, 28}, {66, 100}, {42, 78}, {22, 78}}, true);
   cairo_fill(cr);
 }
 
@@ -80,10 +74,8 @@ void SoundOn(cairo_t* cr) {
 void SoundOff(cairo_t* cr) {
   Speaker(cr);
   cairo_set_line_width(cr, 9);
-  cairo_move_to(cr, 80, 48);
-  cairo_line_to(cr, 108, 80);
-  cairo_move_to(cr, 108, 48);
-  cairo_line_to(cr, 80, 80);
+  draw::Polyline(cr, {{80, 48}, {108, 80}});
+  draw::Polyline(cr, {{108, 48}, {80, 80}});
   cairo_stroke(cr);
 }
 
@@ -95,20 +87,15 @@ void Menu(cairo_t* cr) {
 
 void Back(cairo_t* cr) {
   cairo_set_line_width(cr, 14);
-  cairo_move_to(cr, 100, 64);
-  cairo_line_to(cr, 32, 64);
-  cairo_move_to(cr, 60, 34);
-  cairo_line_to(cr, 30, 64);
-  cairo_line_to(cr, 60, 94);
+  draw::Polyline(cr, {{100, 64}, {32, 64}});
+  draw::Polyline(cr, {{60, 34}, {30, 64}, {60, 94}});
   cairo_stroke(cr);
 }
 
 void Close(cairo_t* cr) {
   cairo_set_line_width(cr, 15);
-  cairo_move_to(cr, 36, 36);
-  cairo_line_to(cr, 92, 92);
-  cairo_move_to(cr, 92, 36);
-  cairo_line_to(cr, 36, 92);
+  draw::Polyline(cr, {{36, 36}, {92, 92}});
+  draw::Polyline(cr, {{92, 36}, {36, 92}});
   cairo_stroke(cr);
 }
 
@@ -126,20 +113,13 @@ void Shop(cairo_t* cr) {
   cairo_set_line_width(cr, 8);
   cairo_arc(cr, kC, 48, 20, M_PI, 2 * M_PI);
   cairo_stroke(cr);
-  cairo_move_to(cr, 28, 46);
-  cairo_line_to(cr, 100, 46);
-  cairo_line_to(cr, 106, 106);
-  cairo_line_to(cr, 22, 106);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{28, 46}, {100, 46}, {106, 106}, {22, 106}}, true);
   cairo_fill(cr);
 }
 
 void Play(cairo_t* cr) {
   cairo_set_line_width(cr, 10);
-  cairo_move_to(cr, 44, 30);
-  cairo_line_to(cr, 98, 64);
-  cairo_line_to(cr, 44, 98);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{44, 30}, {98, 64}, {44, 98}}, true);
   cairo_fill_preserve(cr);
   cairo_stroke(cr);
 }
@@ -209,8 +189,7 @@ void Trophy(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
   cairo_arc(cr, 94, 44, 14, -M_PI / 2, M_PI / 2);
   cairo_stroke(cr);
-  cairo_move_to(cr, 30, 22);
-  cairo_line_to(cr, 98, 22);
+  draw::Polyline(cr, {{30, 22}, {98, 22}});
   cairo_curve_to(cr, 98, 66, 84, 80, 64, 80);
   cairo_curve_to(cr, 44, 80, 30, 66, 30, 22);
   cairo_close_path(cr);
@@ -249,9 +228,7 @@ void Check(cairo_t* cr, int w, int h) {
   Emblem(cr, w, h);
   Shine(cr, kGreen, 12, 116);
   cairo_fill(cr);
-  cairo_move_to(cr, 40, 66);
-  cairo_line_to(cr, 58, 84);
-  cairo_line_to(cr, 90, 46);
+  draw::Polyline(cr, {{40, 66}, {58, 84}, {90, 46}});
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
   cairo_set_line_width(cr, 13);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -264,10 +241,8 @@ void Lock(cairo_t* cr, int w, int h) {
   draw::SetColour(cr, draw::Darker(kSteel, 0.25));
   cairo_set_line_width(cr, 11);
   cairo_stroke(cr);
-  cairo_move_to(cr, kC - 22, 52);
-  cairo_line_to(cr, kC - 22, 62);
-  cairo_move_to(cr, kC + 22, 52);
-  cairo_line_to(cr, kC + 22, 62);
+  draw::Polyline(cr, {{kC - 22, 52}, {kC - 22, 62}});
+  draw::Polyline(cr, {{kC + 22, 52}, {kC + 22, 62}});
   cairo_stroke(cr);
   draw::RoundedRect(cr, 26, 58, 76, 56, 10);
   Emblem(cr, w, h);
@@ -284,10 +259,7 @@ void Video(cairo_t* cr, int w, int h) {
   Emblem(cr, w, h);
   Shine(cr, kViolet, 28, 100);
   cairo_fill(cr);
-  cairo_move_to(cr, 54, 44);
-  cairo_line_to(cr, 84, 64);
-  cairo_line_to(cr, 54, 84);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{54, 44}, {84, 64}, {54, 84}}, true);
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
   cairo_fill(cr);
 }

@@ -121,10 +121,7 @@ void PaintBubble(cairo_t* cr, Rgb rim, bool tailLeft, int w, int h) {
   const double dir = tailLeft ? -1 : 1;
   draw::RoundedRect(cr, 10, 8, w - 20, bodyH, 40);
   // The tail runs clockwise like the body, so the winding fill joins the two.
-  cairo_move_to(cr, tailX + 26, bodyH);
-  cairo_line_to(cr, tailX + dir * 16, h - 8);
-  cairo_line_to(cr, tailX - 26, bodyH);
-  cairo_close_path(cr);
+  draw::Polyline(cr, {{tailX + 26, bodyH}, {tailX + dir * 16, h - 8}, {tailX - 26, bodyH}}, true);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   draw::SoftShadow(cr, w, h, 8, 0, 4, 0.35);
   draw::SetColour(cr, rim);
@@ -209,8 +206,7 @@ void PaintInput(cairo_t* cr, int w, int h) {
 }
 
 void PaintTab(cairo_t* cr, bool selected, int w, int h) {
-  cairo_move_to(cr, 2, h);
-  cairo_line_to(cr, 2, 22);
+  draw::Polyline(cr, {{2, h}, {2, 22}});
   cairo_arc(cr, 24, 22, 22, M_PI, 1.5 * M_PI);
   cairo_arc(cr, w - 24, 22, 22, 1.5 * M_PI, 2 * M_PI);
   cairo_line_to(cr, w - 2, h);
@@ -228,28 +224,26 @@ void PaintRibbon(cairo_t* cr, Rgb colour, int w, int h) {
   for (int side = 0; side < 2; ++side) {
     const double x0 = side == 0 ? 0 : w;
     const double dir = side == 0 ? 1 : -1;
-    cairo_move_to(cr, x0, 30);
-    cairo_line_to(cr, x0 + dir * 80, 30);
-    cairo_line_to(cr, x0 + dir * 80, 30 + band);
-    cairo_line_to(cr, x0, 30 + band);
-    cairo_line_to(cr, x0 + dir * 26, 30 + band / 2);
-    cairo_close_path(cr);
+    draw::Polyline(cr,
+                   {{x0, 30},
+                    {x0 + dir * 80, 30},
+                    {x0 + dir * 80, 30 + band},
+                    {x0, 30 + band},
+                    {x0 + dir * 26, 30 + band / 2}},
+                   true);
     draw::SetColour(cr, draw::Darker(colour, 0.3));
     cairo_fill(cr);
-    cairo_move_to(cr, x0 + dir * 60, 30 + band);
-    cairo_line_to(cr, x0 + dir * 80, 30 + band);
-    cairo_line_to(cr, x0 + dir * 80, 10 + band);
-    cairo_close_path(cr);
+    draw::Polyline(
+        cr, {{x0 + dir * 60, 30 + band}, {x0 + dir * 80, 30 + band}, {x0 + dir * 80, 10 + band}},
+        true);
     draw::SetColour(cr, draw::Darker(colour, 0.55));
     cairo_fill(cr);
   }
   cairo_rectangle(cr, 60, 10, w - 120, band);
   draw::VerticalGradient(cr, 10, 10 + band, draw::Lighter(colour, 0.2), draw::Darker(colour, 0.1));
   cairo_fill(cr);
-  cairo_move_to(cr, 66, 18);
-  cairo_line_to(cr, w - 66, 18);
-  cairo_move_to(cr, 66, 2 + band);
-  cairo_line_to(cr, w - 66, 2 + band);
+  draw::Polyline(cr, {{66, 18}, {w - 66, 18}});
+  draw::Polyline(cr, {{66, 2 + band}, {w - 66, 2 + band}});
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_set_line_width(cr, 2);
   const double dash[] = {8, 6};

@@ -58,13 +58,20 @@ double Pluck(double t, double attack, double decay) {
   return Decay(t - attack, decay);
 }
 
-// A bell-like note: a few inharmonic partials, the higher ones dying sooner.
+// A bell-like note: a few inharmonic partials, the higher ones dying sooner. The partials' decays
+// are the square and the fourth power of the fundamental's, and sin 2x = 2 sin x cos x, so one
+// exponential and three sines serve a sample.
 double Bell(double t, double freq, double decay) {
-  if (t < 0) return 0.0;
-  const double env = Pluck(t, 0.004, decay);
-  return env * (std::sin(kTwoPi * freq * t) +
-                0.35 * std::sin(kTwoPi * freq * 2.0 * t) * Decay(t, decay * 0.5) +
-                0.12 * std::sin(kTwoPi * freq * 3.01 * t) * Decay(t, decay * 0.25));
+  constexpr double kSilentAfter = 12.0;  // decay times, when the note is far below hearing
+  constexpr double kAttack = 0.004;
+  if (t < 0 || t > decay * kSilentAfter) return 0.0;
+  const double fall = std::exp(-t / decay);
+  const double env = t < kAttack ? 0.5 - 0.5 * std::cos(M_PI * t / kAttack) : fall;
+  const double phase = kTwoPi * freq * t;
+  const double s1 = std::sin(phase);
+  const double s2 = 2.0 * s1 * std::cos(phase);
+  const double fall2 = fall * fall;
+  return env * (s1 + 0.35 * s2 * fall2 + 0.12 * std::sin(phase * 3.01) * fall2 * fall2);
 }
 
 // A warm note: sine with a soft second harmonic and a gentle vibrato.

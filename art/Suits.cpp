@@ -144,27 +144,17 @@ void GeometricShape(cairo_t* cr, int suit) {
       break;
     case kSpade:
       Lobes(cr, 4, 60, 21, false);
-      cairo_move_to(cr, 50, 58);
-      cairo_line_to(cr, 66, 96);
-      cairo_line_to(cr, 34, 96);
-      cairo_close_path(cr);
+      draw::Polyline(cr, {{50, 58}, {66, 96}, {34, 96}}, true);
       break;
     case kClub:
       draw::Circle(cr, 50, 24, 19);
       draw::Circle(cr, 27, 60, 19);
       draw::Circle(cr, 73, 60, 19);
       draw::Circle(cr, 50, 52, 12);
-      cairo_move_to(cr, 50, 50);
-      cairo_line_to(cr, 66, 96);
-      cairo_line_to(cr, 34, 96);
-      cairo_close_path(cr);
+      draw::Polyline(cr, {{50, 50}, {66, 96}, {34, 96}}, true);
       break;
     default:
-      cairo_move_to(cr, 50, 3);
-      cairo_line_to(cr, 86, 50);
-      cairo_line_to(cr, 50, 97);
-      cairo_line_to(cr, 14, 50);
-      cairo_close_path(cr);
+      draw::Polyline(cr, {{50, 3}, {86, 50}, {50, 97}, {14, 50}}, true);
       break;
   }
 }
@@ -196,13 +186,20 @@ void FillGradient(cairo_t* cr, Rgb c, double lift, double sink) {
   cairo_fill(cr);
 }
 
+// The shape with a darker rim (stroked first, so the fill covers the rim's inner half) and a
+// vertical gradient.
+void Rimmed(cairo_t* cr, Shape shape, int suit, Rgb c, double rimDarkness, double rimWidth,
+            double lift, double sink) {
+  AddShape(cr, shape, suit);
+  draw::SetColour(cr, draw::Darker(c, rimDarkness));
+  cairo_set_line_width(cr, rimWidth);
+  cairo_stroke_preserve(cr);
+  FillGradient(cr, c, lift, sink);
+}
+
 // Cross-hatching and an inner contour line, as on an old engraved plate.
 void Engrave(cairo_t* cr, Shape shape, int suit, Rgb c) {
-  AddShape(cr, shape, suit);
-  draw::SetColour(cr, draw::Darker(c, 0.35));
-  cairo_set_line_width(cr, 5.0);
-  cairo_stroke_preserve(cr);
-  FillGradient(cr, c, 0.08, 0.08);
+  Rimmed(cr, shape, suit, c, 0.35, 5.0, 0.08, 0.08);
   cairo_save(cr);
   cairo_translate(cr, 50, 52);
   cairo_scale(cr, 0.74, 0.74);
@@ -217,8 +214,7 @@ void Engrave(cairo_t* cr, Shape shape, int suit, Rgb c) {
   draw::SetColour(cr, draw::Darker(c, 0.4), 0.55);
   cairo_set_line_width(cr, 1.6);
   for (double d = -100; d < 200; d += 6.0) {
-    cairo_move_to(cr, d, 0);
-    cairo_line_to(cr, d + 100, 100);
+    draw::Polyline(cr, {{d, 0}, {d + 100, 100}});
   }
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -226,11 +222,7 @@ void Engrave(cairo_t* cr, Shape shape, int suit, Rgb c) {
 
 // A dark rim, a deep gradient and a soft highlight across the upper half.
 void Gloss(cairo_t* cr, Shape shape, int suit, Rgb c) {
-  AddShape(cr, shape, suit);
-  draw::SetColour(cr, draw::Darker(c, 0.55));
-  cairo_set_line_width(cr, 7.0);
-  cairo_stroke_preserve(cr);
-  FillGradient(cr, c, 0.25, 0.3);
+  Rimmed(cr, shape, suit, c, 0.55, 7.0, 0.25, 0.3);
   cairo_save(cr);
   AddShape(cr, shape, suit);
   cairo_clip(cr);

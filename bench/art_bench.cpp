@@ -1,6 +1,9 @@
 // Benchmarks of the art library: the whole picture set, single pictures and the sounds.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "art/ArtLibrary.h"
 #include "art/Sound.h"
 
@@ -34,22 +37,23 @@ BENCHMARK_CAPTURE(BM_RenderPicture, Avatar, "Avatars/avatar_0")->Unit(benchmark:
 
 // What the game scene needs before its first frame: backdrop, table, board, pegs, a card back,
 // the face, the shadow and the four suits of the chosen style.
+const std::vector<std::string> kFirstFrame = {"Backgrounds/Background0",
+                                              "Tables/table0",
+                                              "Board/Pegboard",
+                                              "Board/PegYellow",
+                                              "Board/PegRed",
+                                              "Board/HoleMarker",
+                                              "Cards/CardBacks/CardBack0",
+                                              "Cards/Face",
+                                              "Cards/Shadow",
+                                              "Cards/Types/Type0/Club",
+                                              "Cards/Types/Type0/Diamond",
+                                              "Cards/Types/Type0/Heart",
+                                              "Cards/Types/Type0/Spade"};
+
 void BM_FirstFrameSet(benchmark::State& state) {
-  const char* paths[] = {"Backgrounds/Background0",
-                         "Tables/table0",
-                         "Board/Pegboard",
-                         "Board/PegYellow",
-                         "Board/PegRed",
-                         "Board/HoleMarker",
-                         "Cards/CardBacks/CardBack0",
-                         "Cards/Face",
-                         "Cards/Shadow",
-                         "Cards/Types/Type0/Club",
-                         "Cards/Types/Type0/Diamond",
-                         "Cards/Types/Type0/Heart",
-                         "Cards/Types/Type0/Spade"};
   for (auto _ : state) {
-    for (const char* path : paths)
+    for (const std::string& path : kFirstFrame)
       benchmark::DoNotOptimize(art::RenderPicture(path));
   }
 }
@@ -57,22 +61,9 @@ BENCHMARK(BM_FirstFrameSet)->Unit(benchmark::kMillisecond);
 
 // The same set drawn into the cache on all cores, as start-up can do it.
 void BM_FirstFrameSetWarmed(benchmark::State& state) {
-  const std::vector<std::string> paths = {"Backgrounds/Background0",
-                                          "Tables/table0",
-                                          "Board/Pegboard",
-                                          "Board/PegYellow",
-                                          "Board/PegRed",
-                                          "Board/HoleMarker",
-                                          "Cards/CardBacks/CardBack0",
-                                          "Cards/Face",
-                                          "Cards/Shadow",
-                                          "Cards/Types/Type0/Club",
-                                          "Cards/Types/Type0/Diamond",
-                                          "Cards/Types/Type0/Heart",
-                                          "Cards/Types/Type0/Spade"};
   for (auto _ : state) {
     art::ClearPictureCache();
-    art::WarmPictures(paths);
+    art::WarmPictures(kFirstFrame);
   }
 }
 BENCHMARK(BM_FirstFrameSetWarmed)->Unit(benchmark::kMillisecond)->UseRealTime();
