@@ -118,6 +118,122 @@ void PaintStylePreview(cairo_t* cr, int style, int w, int h) {
   }
 }
 
+// Court emblems for the jack, queen and king: gold regalia with jewels in the suit colour.
+constexpr Rgb kCourtGold = draw::FromBytes(236, 184, 64);
+constexpr Rgb kPearl = draw::FromBytes(252, 248, 236);
+constexpr int kCourtSize = 200;
+
+void GoldFill(cairo_t* cr, double top, double bottom) {
+  draw::VerticalGradient(cr, top, bottom, draw::Lighter(kCourtGold, 0.45),
+                         draw::Darker(kCourtGold, 0.25));
+  cairo_fill_preserve(cr);
+  draw::SetColour(cr, draw::Darker(kCourtGold, 0.5));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void Jewel(cairo_t* cr, double x, double y, double r, Rgb colour) {
+  draw::Circle(cr, x, y, r);
+  cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
+  draw::AddStop(p, 0, draw::Lighter(colour, 0.6));
+  draw::AddStop(p, 1, draw::Darker(colour, 0.2));
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void Crown(cairo_t* cr, Rgb accent) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  draw::Polyline(cr, {{30, 150}, {22, 70}, {62, 110}, {100, 52}, {138, 110}, {178, 70}, {170, 150}},
+                 true);
+  GoldFill(cr, 52, 150);
+  draw::RoundedRect(cr, 26, 142, 148, 28, 8);
+  GoldFill(cr, 142, 170);
+  for (const double x : {22.0, 100.0, 178.0}) {
+    draw::Circle(cr, x, x == 100.0 ? 44 : 64, 9);
+    GoldFill(cr, 34, 74);
+  }
+  for (int i = 0; i < 3; ++i)
+    Jewel(cr, 60 + i * 40, 156, i == 1 ? 9 : 7, i == 1 ? accent : kPearl);
+  Jewel(cr, 100, 110, 11, accent);
+}
+
+void Tiara(cairo_t* cr, Rgb accent) {
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, 24, 160);
+  cairo_curve_to(cr, 30, 120, 60, 104, 72, 112);
+  cairo_curve_to(cr, 80, 90, 88, 70, 100, 56);
+  cairo_curve_to(cr, 112, 70, 120, 90, 128, 112);
+  cairo_curve_to(cr, 140, 104, 170, 120, 176, 160);
+  cairo_curve_to(cr, 130, 146, 70, 146, 24, 160);
+  cairo_close_path(cr);
+  GoldFill(cr, 56, 160);
+  for (int i = 0; i < 9; ++i) {
+    const double t = i / 8.0;
+    draw::Circle(cr, 34 + t * 132, 150 - std::sin(t * M_PI) * 8, 4.5);
+  }
+  draw::SetColour(cr, kPearl);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 100, 104);
+  cairo_scale(cr, 14, 20);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  draw::SetColour(cr, draw::Darker(kCourtGold, 0.45));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 100, 104);
+  cairo_scale(cr, 1, 20.0 / 14.0);
+  Jewel(cr, 0, 0, 13, accent);
+  cairo_restore(cr);
+  Jewel(cr, 100, 50, 8, kPearl);
+}
+
+void Cap(cairo_t* cr, Rgb accent) {
+  // A plume sweeping up behind a soft cap with a gold band: a leaf-shaped vane and its quill.
+  cairo_move_to(cr, 112, 128);
+  cairo_curve_to(cr, 118, 80, 150, 40, 190, 18);
+  cairo_curve_to(cr, 176, 60, 160, 104, 124, 134);
+  cairo_close_path(cr);
+  draw::VerticalGradient(cr, 18, 134, kPearl, draw::Darker(kPearl, 0.12));
+  cairo_fill_preserve(cr);
+  draw::SetColour(cr, draw::Darker(kPearl, 0.35));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 118, 132);
+  cairo_curve_to(cr, 130, 90, 156, 52, 188, 20);
+  for (int i = 1; i < 7; ++i) {
+    const double t = i / 7.0;
+    const double qx = 118 + t * 66;
+    const double qy = 132 - t * 108;
+    cairo_move_to(cr, qx, qy);
+    cairo_line_to(cr, qx + 10, qy + 4);
+  }
+  draw::SetColour(cr, draw::Darker(kPearl, 0.4));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 24, 140);
+  cairo_curve_to(cr, 4, 100, 40, 62, 96, 58);
+  cairo_curve_to(cr, 170, 54, 200, 104, 176, 140);
+  cairo_close_path(cr);
+  draw::VerticalGradient(cr, 60, 140, draw::Lighter(accent, 0.25), draw::Darker(accent, 0.2));
+  cairo_fill_preserve(cr);
+  draw::SetColour(cr, draw::Darker(accent, 0.45));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  draw::RoundedRect(cr, 20, 132, 160, 26, 10);
+  GoldFill(cr, 132, 158);
+  Jewel(cr, 100, 145, 8, kPearl);
+}
+
+struct Court {
+  const char* name;
+  void (*paint)(cairo_t*, Rgb);
+};
+
+constexpr Court kCourts[] = {{"Jack", Cap}, {"Queen", Tiara}, {"King", Crown}};
+
 }  // namespace
 
 std::optional<engine::Image> RenderCardFace(int style, int suit, int number) {
@@ -151,6 +267,16 @@ void AddCardPictures(PictureList& list) {
     list.push_back({"Cards/CardBacks/CardBack" + std::to_string(back),
                     CentredInfo(kCardWidth, kCardHeight),
                     [back](cairo_t* cr, int, int) { PaintCardBack(cr, back); }});
+  }
+  // The court emblems come in a red and a dark accent; they fit any style.
+  for (const Court& court : kCourts) {
+    const auto paint = court.paint;
+    list.push_back({std::string("Cards/Courts/") + court.name + "Red",
+                    CentredInfo(kCourtSize, kCourtSize),
+                    [paint](cairo_t* cr, int, int) { paint(cr, RankColour(0, kHeart)); }});
+    list.push_back({std::string("Cards/Courts/") + court.name + "Dark",
+                    CentredInfo(kCourtSize, kCourtSize),
+                    [paint](cairo_t* cr, int, int) { paint(cr, draw::FromBytes(40, 64, 120)); }});
   }
   for (int style = 0; style < kStyleCount; ++style) {
     list.push_back({"Cards/CardTypes/CardType" + std::to_string(style),

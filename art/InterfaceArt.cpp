@@ -252,6 +252,45 @@ void PaintRibbon(cairo_t* cr, Rgb colour, int w, int h) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// Where a card may be laid: a dashed outline on a faint veil, the card's size plus a margin.
+void PaintCardSlot(cairo_t* cr, int w, int h) {
+  draw::RoundedRect(cr, 4, 4, w - 8, h - 8, kCardCornerRadius + 4);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+  cairo_fill_preserve(cr);
+  const double dash[] = {18.0, 12.0};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The dealer's token: a chip with a notched rim and the word on its face.
+void PaintCribChip(cairo_t* cr, int w, int h) {
+  const double c = w / 2.0;
+  const double r = w / 2.0 - 6;
+  draw::Circle(cr, c, h / 2.0, r);
+  draw::SoftShadow(cr, w, h, 6, 0, 3, 0.45);
+  draw::SetColour(cr, kRed);
+  cairo_fill(cr);
+  for (int k = 0; k < 8; ++k) {
+    const double a = M_PI / 4 * k;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c, h / 2.0, r - 5, a - 0.16, a + 0.16);
+  }
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  draw::Circle(cr, c, h / 2.0, r * 0.68);
+  draw::VerticalGradient(cr, h / 2.0 - r, h / 2.0 + r, draw::Lighter(kCream, 0.5), kCream);
+  cairo_fill_preserve(cr);
+  draw::SetColour(cr, draw::Darker(kRed, 0.2));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  draw::SetColour(cr, draw::Darker(kRed, 0.15));
+  draw::CentredText(cr, "DejaVu Sans", true, false, r * 0.42, c, h / 2.0, "CRIB");
+}
+
 void PaintCountBox(cairo_t* cr, int w, int h) {
   draw::Circle(cr, w / 2.0, h / 2.0, w / 2.0 - 8);
   draw::SoftShadow(cr, w, h, 8, 0, 4, 0.5);
@@ -342,6 +381,8 @@ void AddInterfacePictures(PictureList& list) {
                     PaintRibbon(cr, draw::FromBytes(200, 44, 52), w, h);
                   }});
   list.push_back({"UI/CountBox", CentredInfo(140, 140), PaintCountBox});
+  list.push_back({"UI/CardSlot", CentredInfo(kCardWidth + 24, kCardHeight + 24), PaintCardSlot});
+  list.push_back({"Board/CribMarker", CentredInfo(120, 120), PaintCribChip});
   list.push_back({"UI/Rays", CentredInfo(320, 320), PaintRays});
   list.push_back({"UI/Blocker", Sliced(32, 32, 0), [](cairo_t* cr, int, int) {
                     cairo_set_source_rgba(cr, 0.02, 0.03, 0.06, 0.62);
