@@ -23,6 +23,7 @@ namespace engine {
 class App;
 class Camera;
 class Component;
+class FontMetrics;
 
 // A step a backend plugs into the frame: the drawing.
 class FrameStage {
@@ -84,6 +85,9 @@ class App {
   AudioDevice* audio() { return audio_; }
   void SetAudioDevice(AudioDevice* device) { audio_ = device; }
   void SetRenderStage(FrameStage* stage) { renderStage_ = stage; }
+  // Measures text for layout and link lookup; the app does not own it. Null: text is not laid out.
+  FontMetrics* fontMetrics() const { return fontMetrics_; }
+  void SetFontMetrics(FontMetrics* metrics) { fontMetrics_ = metrics; }
 
   Camera* mainCamera() const { return mainCamera_; }
   void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
@@ -114,6 +118,7 @@ class App {
   PreferenceStore* prefs_ = nullptr;
   AudioDevice* audio_ = nullptr;
   FrameStage* renderStage_ = nullptr;
+  FontMetrics* fontMetrics_ = nullptr;
   Camera* mainCamera_ = nullptr;
   int screenWidth_;
   int screenHeight_;

@@ -1,0 +1,74 @@
+// Making the app for the commands that run the game: shared options, store, fonts, art, scenes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/PreferenceStore.h"
+#include "platform/text/TtfText.h"
+
+namespace app {
+
+// Options every game-running command takes.
+struct SharedOptions {
+  std::string dataDir;           // --data-dir DIR
+  std::optional<uint64_t> seed;  // --seed S
+};
+
+// Takes `--name VALUE` or `--name=VALUE` out of args. False when it is absent; an empty value
+// is kept as given for the caller to judge.
+bool TakeOption(std::vector<std::string>& args, std::string_view name, std::string* value);
+
+// Takes --data-dir and --seed out of args. Gives an empty text, or one line saying what is wrong.
+std::string TakeSharedOptions(std::vector<std::string>& args, SharedOptions* out);
+
+// Reads a whole number in min..max; nullopt for anything else (a sign, a fraction, too many
+// digits).
+std::optional<uint64_t> ParseWhole(std::string_view text, uint64_t min, uint64_t max);
+
+// "WxH" with both sides in kMinSide..kMaxSide; nullopt otherwise.
+inline constexpr int kMinSide = 16;
+inline constexpr int kMaxSide = 8192;
+std::optional<std::pair<int, int>> ParseSize(std::string_view text);
+
+struct BootConfig {
+  SharedOptions shared;
+  int width = 1920;
+  int height = 1080;
+  uint64_t defaultSeed = 1;  // when --seed is not given
+};
+
+// Everything a running game leans on, owned so that the store and fonts outlive the app.
+class Session {
+ public:
+  // Opens the data folder and its store, the fonts, the art and the scenes. Null, with one line
+  // for the player in `error`, when the data folder or the store cannot be used.
+  static std::unique_ptr<Session> Start(const BootConfig& config, std::string* error);
+  ~Session();
+
+  engine::App& app() { return *app_; }
+  text::TtfText& fonts() { return *fonts_; }
+
+ private:
+  Session() = default;
+  std::unique_ptr<engine::PreferenceStore> store_;
+  std::unique_ptr<text::TtfText> fonts_;
+  std::unique_ptr<engine::App> app_;
+};
+
+// The scene a window or a screenshot opens on when none is named: the first of the game's
+// scenes once it exists, else the art gallery.
+std::string DefaultScene(engine::App& app);
+
+// Empty when the app knows the scene; else one line naming the scenes it knows.
+std::string UnknownSceneError(engine::App& app, const std::string& name);
+
+// Prints "cribbage COMMAND: MESSAGE" on standard error and gives the usage exit status.
+int UsageError(const char* command, const std::string& message);
+
+}  // namespace app

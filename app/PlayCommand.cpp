@@ -1,0 +1,90 @@
+// `cribbage` or `cribbage play`: the game in a window.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/Bootstrap.h"
+#include "app/Command.h"
+#include "platform/headless/Png.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+constexpr const char* kName = "play";
+constexpr uint64_t kMaxFrames = 100000000;
+// With --frames, the last frame drawn in the window is also saved to this PNG file, to check
+// what the window really shows.
+constexpr const char* kCaptureVariable = "CRIBBAGE_WINDOW_CAPTURE";
+
+struct Options {
+  app::BootConfig boot;
+  std::string scene;
+  sdl::WindowOptions window;
+};
+
+std::string Parse(std::vector<std::string> args, Options* o) {
+  std::string error = app::TakeSharedOptions(args, &o->boot.shared);
+  if (!error.empty()) return error;
+  std::string value;
+  if (app::TakeOption(args, "scene", &o->scene) && o->scene.empty()) return "--scene needs a name";
+  if (app::TakeOption(args, "size", &value)) {
+    auto size = app::ParseSize(value);
+    if (!size) return "--size must be WIDTHxHEIGHT (for example 1280x720), not '" + value + "'";
+    o->window.width = size->first;
+    o->window.height = size->second;
+  }
+  if (app::TakeOption(args, "frames", &value)) {
+    auto frames = app::ParseWhole(value, 1, kMaxFrames);
+    if (!frames) return "--frames must be a whole number of at least 1, not '" + value + "'";
+    o->window.quitAfterFrames = static_cast<int>(*frames);
+  }
+  if (!args.empty()) return "unexpected '" + args[0] + "' (see cribbage --help)";
+  o->boot.width = o->window.width;
+  o->boot.height = o->window.height;
+  return {};
+}
+
+int NoDisplay(const std::string& why) {
+  std::fprintf(stderr,
+               "cribbage: no display to open the game's window on (%s); `cribbage screenshot "
+               "--scene gallery --out FILE.png` draws without one, and `cribbage --help` lists "
+               "every command\n",
+               why.c_str());
+  return app::kExitUsage;
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+  Options o;
+  std::string error = Parse(args, &o);
+  if (!error.empty()) return app::UsageError(kName, error);
+  if (!sdl::DisplayNamed()) return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+  auto session = app::Session::Start(o.boot, &error);
+  if (!session) return app::UsageError(kName, error);
+  engine::App& game = session->app();
+  if (o.scene.empty()) o.scene = app::DefaultScene(game);
+  error = app::UnknownSceneError(game, o.scene);
+  if (!error.empty()) return app::UsageError(kName, error);
+
+  engine::Image capture;
+  const char* capturePath = std::getenv(kCaptureVariable);
+  if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
+  auto window = sdl::SdlPlatform::Open(o.window, &session->fonts(), &error);
+  if (!window) return NoDisplay(error);
+  game.scenes().LoadSceneImmediately(o.scene);
+  window->Run(game);
+  window.reset();
+  if (o.window.capture && !engine::WritePng(capture, capturePath, &error)) {
+    return app::UsageError(kName, error);
+  }
+  return app::kExitOk;
+}
+
+const app::CommandRegistration kRegistration({
+    kName,
+    "[--scene NAME] [--size WxH] [--seed S] [--data-dir DIR] [--frames N]",
+    "opens the game in a window (the default command); --frames closes it after N frames",
+    RunPlay,
+});
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The window, its events turned into the engine's input and notices, and the paced frame loop.
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace sdl {
+namespace {
+
+constexpr int kMinWidth = 640;
+constexpr int kMinHeight = 360;
+constexpr int kFallbackFrameRate = 60;  // when the app asks for no particular rate
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) {
+    engine::Log::Info(std::string("no accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  SDL_RendererInfo info;
+  if (r && SDL_GetRendererInfo(r, &info) == 0) {
+    engine::Log::Info(std::string("drawing with the ") + info.name + " renderer");
+  }
+  return r;
+}
+
+}  // namespace
+
+bool DisplayNamed() {
+  return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
+                                               engine::TextRasterizer* text, std::string* error) {
+  // One touch is one touch: SDL must not also report it as a mouse, nor the mouse as a touch.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("the display cannot be opened (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  std::unique_ptr<SdlPlatform> p(new SdlPlatform);
+  p->options_ = options;
+  p->window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  p->renderer_ = p->window_ ? MakeRenderer(p->window_) : nullptr;
+  if (!p->renderer_) {
+    *error = std::string("no window can be opened (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(p->window_, kMinWidth, kMinHeight);
+  p->stage_ = std::make_unique<SdlRenderer>(p->renderer_, text);
+  p->audio_ = std::make_unique<SdlAudio>();
+  return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+  audio_.reset();
+  stage_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlPlatform::UpdateScreenSize(engine::App& app) {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  pointerScale_ = ww > 0 ? static_cast<float>(w) / ww : 1;
+  app.SetScreenSize(w, h);
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::OnWindowEvent(engine::App& app, int event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenSize(app);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      app.NotifyFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      app.NotifyFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      stage_->SetHidden(true);
+      app.NotifyPause(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (!minimised_) break;
+      minimised_ = false;
+      stage_->SetHidden(false);
+      app.NotifyPause(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::Pump(engine::App& app) {
+  engine::Input& input = app.input();
+  int w = app.screenWidth(), h = app.screenHeight();
+  auto mouseAt = [this](int x, int y) {
+    return engine::Vec2{x * pointerScale_, y * pointerScale_};
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        OnWindowEvent(app, e.window.event);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.BackKey();
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        if (e.key.keysym.sym == SDLK_BACKSPACE) input.BackspaceKey();
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.EnterKey();
+        break;
+      case SDL_TEXTINPUT:
+        input.TextTyped(e.text.text);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID ||
+            finger_ >= 0)
+          break;
+        mouseDown_ = true;
+        input.PointerDown(mouseAt(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+          input.PointerMove(mouseAt(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        input.PointerUp(mouseAt(e.button.x, e.button.y));
+        break;
+      // Touches come in window fractions; only the first finger down stands for the touch.
+      case SDL_FINGERDOWN:
+        if (finger_ >= 0 || mouseDown_) break;
+        finger_ = static_cast<long long>(e.tfinger.fingerId);
+        input.PointerDown({e.tfinger.x * w, e.tfinger.y * h});
+        break;
+      case SDL_FINGERMOTION:
+        if (static_cast<long long>(e.tfinger.fingerId) == finger_)
+          input.PointerMove({e.tfinger.x * w, e.tfinger.y * h});
+        break;
+      case SDL_FINGERUP:
+        if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
+        finger_ = -1;
+        input.PointerUp({e.tfinger.x * w, e.tfinger.y * h});
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// Sleeps away what is left of the frame's share of a second, so an idle game barely uses the
+// processor; a frame that ran long is not made up for.
+void SdlPlatform::Pace(engine::App& app, unsigned long long frameStart) {
+  int rate = app.clock().targetFrameRate > 0 ? app.clock().targetFrameRate : kFallbackFrameRate;
+  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
+  double remaining = 1.0 / rate - elapsed;
+  if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+}
+
+void SdlPlatform::Run(engine::App& app) {
+  UpdateScreenSize(app);
+  app.SetRenderStage(stage_.get());
+  app.SetAudioDevice(audio_.get());
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 1; !quit_ && !app.quitRequested(); ++frame) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    Pump(app);
+    if (quit_) break;
+    bool lastFrame = options_.quitAfterFrames > 0 && frame >= options_.quitAfterFrames;
+    if (lastFrame && options_.capture) stage_->CaptureNextFrame(options_.capture);
+    app.Frame(static_cast<double>(start - last) / frequency);
+    last = start;
+    if (lastFrame) break;
+    Pace(app, start);
+  }
+  app.SetRenderStage(nullptr);
+  app.SetAudioDevice(nullptr);
+}
+
+}  // namespace sdl

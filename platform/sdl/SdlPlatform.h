@@ -1,0 +1,65 @@
+// The desktop window: SDL2 video, input and audio, and the frame loop that drives an app.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/App.h"
+#include "platform/DrawList.h"
+#include "platform/Image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace sdl {
+
+class SdlAudio;
+class SdlRenderer;
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  std::string title = "Cribbage";
+  int quitAfterFrames = 0;           // 0: run until the window closes or the app quits
+  engine::Image* capture = nullptr;  // with quitAfterFrames: the last frame is read back here
+};
+
+// True when the environment names a display (X11, Wayland, or an SDL video driver chosen by
+// hand), so opening a window is worth trying.
+bool DisplayNamed();
+
+class SdlPlatform {
+ public:
+  // Opens the window, its renderer and the sound device. Null, with the reason in `error`,
+  // when no window can be opened. Text is drawn through `text` (not owned, may be null).
+  static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options,
+                                           engine::TextRasterizer* text, std::string* error);
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Hands the app its screen size, drawing and sound, then runs frames until the window closes,
+  // the app quits or the frame limit is reached.
+  void Run(engine::App& app);
+
+ private:
+  SdlPlatform() = default;
+  void Pump(engine::App& app);
+  void OnWindowEvent(engine::App& app, int event);
+  void UpdateScreenSize(engine::App& app);
+  void ToggleFullscreen();
+  void Pace(engine::App& app, unsigned long long frameStart);
+
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> stage_;
+  std::unique_ptr<SdlAudio> audio_;
+  bool quit_ = false;
+  bool minimised_ = false;
+  bool mouseDown_ = false;
+  long long finger_ = -1;   // the touch that stands for the first touch, or -1
+  float pointerScale_ = 1;  // drawable pixels per window coordinate
+};
+
+}  // namespace sdl

@@ -1,0 +1,162 @@
+// Drawing quads with SDL_RenderGeometry: premultiplied alpha where the renderer can blend it,
+// straight alpha copies where it cannot.
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace sdl {
+namespace {
+
+// Textures not drawn for this many frames are released (text runs come and go).
+constexpr uint64_t kEvictAfterFrames = 120;
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
+}
+
+// A straight-alpha copy of premultiplied pixels, for renderers without the premultiplied blend.
+std::vector<uint32_t> Unpremultiplied(const engine::Image& image) {
+  std::vector<uint32_t> out(image.pixels.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    uint32_t p = image.pixels[i], a = p >> 24;
+    if (a == 0 || a == 255) {
+      out[i] = a == 0 ? 0 : p;
+      continue;
+    }
+    auto un = [&](int shift) {
+      return std::min<uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a);
+    };
+    out[i] = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
+  }
+  return out;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text)
+    : renderer_(renderer), text_(text) {
+  SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // A renderer that cannot blend premultiplied pixels refuses the mode; it gets straight alpha.
+  premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, premultiplied) == 0;
+  SDL_Texture* probe =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (premultiplied_ && probe) premultiplied_ = SDL_SetTextureBlendMode(probe, premultiplied) == 0;
+  if (probe) SDL_DestroyTexture(probe);
+  blendMode_ = premultiplied_ ? premultiplied : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode_));
+  if (!premultiplied_)
+    engine::Log::Info("the renderer blends straight alpha; pictures are converted");
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [key, t] : textures_)
+    SDL_DestroyTexture(t.texture);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image) {
+  Texture& t = textures_[image.get()];
+  t.lastUsed = frame_;
+  if (t.texture) return t.texture;
+  t.image = image;
+  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                image->width, image->height);
+  if (!t.texture) return nullptr;
+  if (premultiplied_) {
+    SDL_UpdateTexture(t.texture, nullptr, image->pixels.data(), image->width * 4);
+  } else {
+    std::vector<uint32_t> straight = Unpremultiplied(*image);
+    SDL_UpdateTexture(t.texture, nullptr, straight.data(), image->width * 4);
+  }
+  SDL_SetTextureBlendMode(t.texture, static_cast<SDL_BlendMode>(blendMode_));
+  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  return t.texture;
+}
+
+void SdlRenderer::Draw(const engine::DrawQuad& quad) {
+  if (quad.color.a <= 0) return;
+  const engine::DrawQuad q = mips_.Select(quad);
+  SDL_Texture* texture = nullptr;
+  float iw = 1, ih = 1;
+  if (q.image) {
+    texture = TextureFor(q.image);
+    if (!texture) return;
+    iw = static_cast<float>(q.image->width);
+    ih = static_cast<float>(q.image->height);
+  }
+  const engine::Color& c = q.color;
+  // Premultiplied vertex colours multiply premultiplied texels; straight ones straight texels.
+  float k = premultiplied_ ? 1 : 1 / c.a;
+  SDL_Color colour{Byte(c.r * k), Byte(c.g * k), Byte(c.b * k), Byte(c.a)};
+  const float u[4] = {q.srcX0 / iw, q.srcX1 / iw, q.srcX1 / iw, q.srcX0 / iw};
+  const float v[4] = {q.srcY0 / ih, q.srcY0 / ih, q.srcY1 / ih, q.srcY1 / ih};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = {q.corners[i].x, q.corners[i].y};
+    vertices[i].color = colour;
+    vertices[i].tex_coord = {u[i], v[i]};
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::Evict() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::ReadBack(engine::Image* out) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  out->width = w;
+  out->height = h;
+  out->pixels.assign(static_cast<size_t>(w) * h, 0);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels.data(),
+                           w * 4) != 0) {
+    engine::Log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    *out = {};
+    return;
+  }
+  for (uint32_t& p : out->pixels)
+    p |= 0xff000000u;  // the window is opaque whatever the back buffer keeps in alpha
+}
+
+void SdlRenderer::Run(engine::App& app) {
+  if (hidden_) return;
+  ++frame_;
+  engine::DrawList list = engine::BuildDrawList(app);
+  const engine::Color& bg = list.background;
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_RenderClear(renderer_);
+  for (const engine::DrawItem& item : list.items) {
+    if (item.kind == engine::DrawItemKind::Sprite) {
+      for (const engine::DrawQuad& q : item.quads)
+        Draw(q);
+    } else if (text_) {
+      scratch_.clear();
+      engine::AppendTextQuads(item.text, *text_, scratch_);
+      for (const engine::DrawQuad& q : scratch_)
+        Draw(q);
+    }
+  }
+  if (capture_) {
+    ReadBack(capture_);
+    capture_ = nullptr;
+  }
+  SDL_RenderPresent(renderer_);
+  Evict();
+  mips_.EndFrame();
+}
+
+}  // namespace sdl

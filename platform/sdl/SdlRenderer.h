@@ -1,0 +1,57 @@
+// The window's frame stage: the draw list through SDL_Renderer, textures cached per picture.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/DrawList.h"
+#include "platform/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace sdl {
+
+class SdlRenderer final : public engine::FrameStage {
+ public:
+  // Draws text through `text` (may be null: no text). The renderer is not owned.
+  SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Run(engine::App& app) override;
+
+  // While hidden (minimised) frames are not drawn.
+  void SetHidden(bool hidden) { hidden_ = hidden; }
+  // The next frame drawn is also read back into `out` before it is shown.
+  void CaptureNextFrame(engine::Image* out) { capture_ = out; }
+
+ private:
+  struct Texture {
+    std::shared_ptr<const engine::Image> image;  // keeps the key's pixels alive
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+
+  SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image);
+  void Draw(const engine::DrawQuad& quad);
+  void Evict();
+  void ReadBack(engine::Image* out);
+
+  SDL_Renderer* renderer_;
+  engine::TextRasterizer* text_;
+  bool premultiplied_ = true;  // false when the renderer lacks the premultiplied blend mode
+  int blendMode_ = 0;          // SDL_BlendMode for every texture and solid fill
+  std::map<const engine::Image*, Texture> textures_;
+  std::vector<engine::DrawQuad> scratch_;
+  engine::MipCache mips_;
+  uint64_t frame_ = 0;
+  bool hidden_ = false;
+  engine::Image* capture_ = nullptr;
+};
+
+}  // namespace sdl

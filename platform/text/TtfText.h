@@ -1,0 +1,48 @@
+// The text backend: the DejaVu fonts through SDL2_ttf, measured and rasterized at screen size.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DrawList.h"
+
+namespace text {
+
+// Where the fonts are looked for: the four faces by file name in the first folder, and any
+// TrueType file in the fallback folders (searched recursively) when one of them is missing.
+struct FontSearch {
+  std::filesystem::path folder = "/usr/share/fonts/truetype/dejavu";
+  std::vector<std::filesystem::path> fallbackFolders = {"/usr/share/fonts",
+                                                        "/usr/local/share/fonts"};
+};
+
+// Measures and rasterizes text. A missing face falls back to another font, said once in the log;
+// with no font at all every width is 0 and nothing is drawn, also said once.
+class TtfText final : public engine::TextRasterizer {
+ public:
+  explicit TtfText(const FontSearch& search = {});
+  ~TtfText() override;
+  TtfText(const TtfText&) = delete;
+  TtfText& operator=(const TtfText&) = delete;
+
+  // True when at least one font could be opened.
+  bool available() const;
+  // The file each face was opened from (regular, bold, serif, serif bold); empty when none.
+  std::filesystem::path FaceFile(engine::FontFace face) const;
+
+  float Width(std::string_view utf8, engine::FontFace face, float pixelSize) override;
+  engine::LineMetrics Line(engine::FontFace face, float pixelSize) override;
+  Raster Rasterize(std::string_view utf8, engine::FontFace face, float pixelSize,
+                   float outlinePixels) override;
+
+  // Text is drawn at whole pixel sizes up to this one; larger sizes are drawn at it.
+  static constexpr int kMaxPixelSize = 1024;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace text

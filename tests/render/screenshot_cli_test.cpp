@@ -1,0 +1,196 @@
+// The drawing commands as the built program: screenshots, their errors, and the window's.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/CliRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  std::string err;
+  int status = -1;
+};
+
+// Runs the program with some environment variables removed (-u NAME) or set (NAME=value).
+Result RunCribbage(const std::vector<std::string>& env, const std::vector<std::string>& args) {
+  const fs::path err =
+      fs::path(testing::TempDir()) / ("render_cli_err_" + std::to_string(::getpid()));
+  std::string command = "env";
+  for (const std::string& e : env)
+    command += " " + cli::Quote(e);
+  command += " " + cli::Quote(CRIBBAGE_EXE);
+  for (const std::string& a : args)
+    command += " " + cli::Quote(a);
+  command += " > /dev/null 2> " + cli::Quote(err.string()) + " < /dev/null";
+  const int raw = std::system(command.c_str());
+  Result r{cli::ReadFile(err), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+  fs::remove(err);
+  return r;
+}
+
+fs::path Temp(const std::string& name) {
+  return fs::path(testing::TempDir()) / name;
+}
+
+std::vector<std::string> Screenshot(const std::vector<std::string>& more) {
+  std::vector<std::string> args = {"screenshot", "--data-dir", Temp("render_cli_data").string()};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+Png Read(const fs::path& path) {
+  Png png;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    png.width = cairo_image_surface_get_width(s);
+    png.height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < png.height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+      png.pixels.insert(png.pixels.end(), row, row + png.width);
+    }
+  }
+  cairo_surface_destroy(s);
+  return png;
+}
+
+// Mean difference per channel of two pictures of one size, 0..255, compared in blocks of 16 x 16
+// pixels so that edges a pixel apart (two rasterizers' rounding) do not count.
+double BlockDifference(const Png& a, const Png& b) {
+  constexpr int kBlock = 16;
+  double sum = 0;
+  int blocks = 0;
+  for (int by = 0; by + kBlock <= a.height; by += kBlock) {
+    for (int bx = 0; bx + kBlock <= a.width; bx += kBlock, ++blocks) {
+      for (int shift : {0, 8, 16}) {
+        int sa = 0, sb = 0;
+        for (int y = by; y < by + kBlock; ++y) {
+          for (int x = bx; x < bx + kBlock; ++x) {
+            sa += (a.pixels[y * a.width + x] >> shift) & 0xff;
+            sb += (b.pixels[y * b.width + x] >> shift) & 0xff;
+          }
+        }
+        sum += std::abs(sa - sb) / double(kBlock * kBlock);
+      }
+    }
+  }
+  return sum / (3.0 * blocks);
+}
+
+TEST(ScreenshotCommandTest, WritesTheSceneAtTheAskedSize) {
+  const fs::path out = Temp("render_cli_gallery.png");
+  Result r = RunCribbage({}, Screenshot({"--scene", "gallery", "--out", out.string(), "--size",
+                                         "480x270", "--frames", "3", "--seed", "7"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  Png png = Read(out);
+  EXPECT_EQ(png.width, 480);
+  EXPECT_EQ(png.height, 270);
+  // Not one flat colour: the gallery's cards and art are in it.
+  size_t differing = 0;
+  for (uint32_t p : png.pixels)
+    differing += p != png.pixels[0];
+  EXPECT_GT(differing, png.pixels.size() / 4);
+  fs::remove(out);
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* says;  // a part of the one-line message
+};
+
+class ScreenshotErrorTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(ScreenshotErrorTest, SaysWhatIsWrongAndExitsWithUsage) {
+  std::vector<std::string> args = GetParam().args;
+  Result r =
+      RunCribbage({}, std::string(GetParam().name) == "dataDir" ? std::vector<std::string>(args)
+                                                                : Screenshot(args));
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+  EXPECT_EQ(cli::Lines(r.err).size(), 1u) << r.err;
+}
+
+const std::string kOut = "--out=" + (fs::path(testing::TempDir()) / "render_cli_bad.png").string();
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, ScreenshotErrorTest,
+    testing::Values(
+        BadCase{"sizeTooSmall", {"--scene", "gallery", kOut, "--size", "8x8"}, "--size must be"},
+        BadCase{
+            "sizeNotANumber", {"--scene", "gallery", kOut, "--size", "widexhigh"}, "'widexhigh'"},
+        BadCase{
+            "sizeTooLarge", {"--scene", "gallery", kOut, "--size", "99999x1080"}, "--size must be"},
+        BadCase{"unknownScene", {"--scene", "nowhere", kOut}, "no scene 'nowhere' (scenes: "},
+        BadCase{"unwritableOut",
+                {"--scene", "gallery", "--out", "/nonexistent-dir/x.png", "--size", "64x36"},
+                "cannot write /nonexistent-dir/x.png"},
+        BadCase{"noOut", {"--scene", "gallery"}, "--out FILE.png"},
+        BadCase{"noScene", {kOut}, "--scene NAME"},
+        BadCase{"zeroFrames", {"--scene", "gallery", kOut, "--frames", "0"}, "--frames must be"},
+        BadCase{"hugeSeed",
+                {"--scene", "gallery", kOut, "--seed", "123456789012345678901"},
+                "--seed must be"},
+        BadCase{"strayWord", {"--scene", "gallery", kOut, "extra"}, "unexpected 'extra'"},
+        BadCase{"dataDir",
+                {"screenshot", "--data-dir", "/proc/no-such-place", "--scene", "gallery", kOut},
+                "--data-dir"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayCommandTest, WithoutADisplayPointsToTheScreenshotAndHelp) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, std::vector<std::string>{"play", "--scene", "gallery"}}) {
+    Result r =
+        RunCribbage({"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}, args);
+    EXPECT_EQ(r.status, 2);
+    ASSERT_EQ(cli::Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cribbage screenshot"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cribbage --help"), std::string::npos) << r.err;
+  }
+}
+
+// The window's renderer draws what the software renderer draws: a frame read back from a window
+// on SDL's offscreen display matches the screenshot of the same scene.
+TEST(PlayCommandTest, TheWindowShowsWhatTheScreenshotShows) {
+  const fs::path windowShot = Temp("render_cli_window.png"),
+                 headless = Temp("render_cli_headless.png");
+  const std::string data = Temp("render_cli_data").string();
+  Result play = RunCribbage(
+      {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+       "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
+      {"play", "--scene", "gallery", "--size", "640x360", "--frames", "2", "--data-dir", data});
+  ASSERT_EQ(play.status, 0) << play.err;
+  Result shot = RunCribbage({}, Screenshot({"--scene", "gallery", "--out", headless.string(),
+                                            "--size", "640x360", "--frames", "2"}));
+  ASSERT_EQ(shot.status, 0) << shot.err;
+  Png a = Read(windowShot), b = Read(headless);
+  ASSERT_EQ(a.width, 640);
+  ASSERT_EQ(a.height, 360);
+  ASSERT_EQ(b.pixels.size(), a.pixels.size());
+  // The two rasterizers round edges half a pixel apart and the window's samples the nearest
+  // pixel, which costs a few steps; a frame missing its cards or art costs far more.
+  constexpr double kSame = 5.0;
+  EXPECT_LT(BlockDifference(a, b), kSame);
+  Png flat = b;
+  flat.pixels.assign(b.pixels.size(), b.pixels[0]);
+  EXPECT_GT(BlockDifference(flat, b), 4 * kSame);
+  fs::remove(windowShot);
+  fs::remove(headless);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The software renderer and the headless stage: pixels of a drawn frame, PNG files, audio counts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/App.h"
+#include "platform/DrawList.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessRenderStage.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/Png.h"
+#include "platform/headless/SoftwareRenderer.h"
+#include "platform/text/TtfText.h"
+#include "tests/render/FakeText.h"
+
+namespace {
+
+using engine::App;
+using engine::AppConfig;
+using engine::Image;
+using engine::SceneObject;
+using engine::SpriteRenderer;
+
+uint32_t Argb(int a, int r, int g, int b) {
+  return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+int Channel(uint32_t p, int shift) {
+  return static_cast<int>((p >> shift) & 0xff);
+}
+
+// A picture of one premultiplied colour.
+std::shared_ptr<const engine::Sprite> Solid(int w, int h, uint32_t argb) {
+  auto image = std::make_shared<Image>();
+  image->width = w;
+  image->height = h;
+  image->pixels.assign(static_cast<size_t>(w) * h, argb);
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->image = image;
+  return sprite;
+}
+
+// A 200 x 100 window over a camera of 100 pixels per unit with a black background.
+struct Scene {
+  App app{AppConfig{1, 200, 100}};
+  Scene() {
+    auto& cam = app.scenes().active().CreateObject("Camera").AddComponent<engine::Camera>();
+    cam.orthographicSize = 0.5f;
+    cam.background = {0, 0, 0, 1};
+  }
+  SpriteRenderer& Add(std::shared_ptr<const engine::Sprite> sprite, engine::Vec3 at,
+                      int order = 0) {
+    SceneObject& o = app.scenes().active().CreateObject("s");
+    o.localPosition = at;
+    auto& sr = o.AddComponent<SpriteRenderer>(std::move(sprite));
+    sr.order = order;
+    return sr;
+  }
+  Image Render(engine::TextRasterizer* text = nullptr) {
+    engine::SoftwareRenderer renderer(text);
+    Image out;
+    renderer.Render(engine::BuildDrawList(app), out);
+    return out;
+  }
+};
+
+TEST(SoftwareRendererTest, DrawsPicturesInOrderOverTheBackground) {
+  Scene s;
+  s.Add(Solid(40, 40, Argb(255, 255, 0, 0)), {0, 0, 0}, 1);       // red, centred, on top
+  s.Add(Solid(100, 100, Argb(255, 0, 0, 255)), {0.3f, 0, 0}, 0);  // blue, partly under it
+  Image out = s.Render();
+  ASSERT_EQ(out.width, 200);
+  ASSERT_EQ(out.height, 100);
+  EXPECT_EQ(out.At(5, 50), Argb(255, 0, 0, 0));      // background
+  EXPECT_EQ(out.At(100, 50), Argb(255, 255, 0, 0));  // red over blue
+  EXPECT_EQ(out.At(150, 50), Argb(255, 0, 0, 255));  // blue beside it
+  EXPECT_EQ(out.At(195, 50), Argb(255, 0, 0, 0));    // past the blue
+}
+
+TEST(SoftwareRendererTest, BlendsPremultipliedAlphaAndTints) {
+  Scene s;
+  s.Add(Solid(200, 100, Argb(255, 0, 0, 255)), {0, 0, 0}, 0);
+  // A half-transparent white picture (premultiplied 128,128,128,128) over blue.
+  s.Add(Solid(50, 100, Argb(128, 128, 128, 128)), {-0.5f, 0, 0}, 1);
+  // An opaque white picture tinted green at half alpha.
+  auto& tinted = s.Add(Solid(50, 100, Argb(255, 255, 255, 255)), {0.5f, 0, 0}, 1);
+  tinted.color = {0, 1, 0, 0.5f};
+  Image out = s.Render();
+  uint32_t half = out.At(50, 50);
+  EXPECT_NEAR(Channel(half, 16), 128, 2);
+  EXPECT_NEAR(Channel(half, 0), 255, 2);  // 128 + 255 * (1 - 0.5)
+  uint32_t green = out.At(150, 50);
+  EXPECT_NEAR(Channel(green, 8), 128, 2);
+  EXPECT_NEAR(Channel(green, 16), 0, 2);
+  EXPECT_NEAR(Channel(green, 0), 128, 2);
+}
+
+TEST(SoftwareRendererTest, ScalesWithBilinearFiltering) {
+  Scene s;
+  // A 2 x 1 picture, black then white, stretched to 200 x 100: a smooth ramp in the middle.
+  auto image = std::make_shared<Image>();
+  image->width = 2;
+  image->height = 1;
+  image->pixels = {Argb(255, 0, 0, 0), Argb(255, 255, 255, 255)};
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->image = image;
+  s.Add(sprite, {0, 0, 0}).size = {2, 1};
+  Image out = s.Render();
+  EXPECT_LT(Channel(out.At(20, 50), 0), 10);
+  EXPECT_GT(Channel(out.At(180, 50), 0), 245);
+  EXPECT_NEAR(Channel(out.At(100, 50), 0), 128, 12);
+}
+
+TEST(SoftwareRendererTest, TurnedCardIsNarrower) {
+  Scene s;
+  auto& card = s.Add(Solid(100, 100, Argb(255, 255, 255, 255)), {0, 0, 0});
+  card.object().localEulerAngles = {0, 60, 0};
+  Image out = s.Render();
+  int lit = 0;
+  for (int x = 0; x < out.width; ++x)
+    lit += Channel(out.At(x, 50), 0) > 128;
+  EXPECT_NEAR(lit, 50, 1);
+}
+
+TEST(SoftwareRendererTest, DrawsTextWithTheRealFonts) {
+  text::TtfText fonts;
+  if (!fonts.available()) GTEST_SKIP() << "no fonts on this machine";
+  Scene s;
+  s.app.SetFontMetrics(&fonts);
+  auto& label =
+      s.app.scenes().active().CreateObject("t").AddComponent<engine::TextLabel>("H", 0.8f);
+  label.color = {1, 0, 0, 1};
+  Image out = s.Render(&fonts);
+  // The H's left stem crosses the middle row: solid red pixels with sharp edges.
+  int red = 0, partial = 0;
+  for (int x = 60; x < 140; ++x) {
+    uint32_t p = out.At(x, 50);
+    if (Channel(p, 16) > 240 && Channel(p, 0) < 10)
+      ++red;
+    else if (Channel(p, 16) > 20 && Channel(p, 16) < 235)
+      ++partial;
+  }
+  EXPECT_GT(red, 10);
+  EXPECT_LE(partial, 6);
+}
+
+TEST(HeadlessStageTest, DrawsOnlyWhenAsked) {
+  Scene s;
+  s.Add(Solid(10, 10, Argb(255, 255, 255, 255)), {0, 0, 0});
+  engine::SoftwareRenderer renderer(nullptr);
+  engine::HeadlessRenderStage stage(renderer);
+  s.app.SetRenderStage(&stage);
+  engine::HeadlessRunner run(s.app);
+  run.RunFrames(3);
+  EXPECT_EQ(stage.framesDrawn(), 0);
+  stage.RequestFrame();
+  run.RunFrames(2);
+  EXPECT_EQ(stage.framesDrawn(), 1);
+  EXPECT_EQ(stage.image().At(100, 50), Argb(255, 255, 255, 255));
+  stage.SetRenderEveryFrame(true);
+  run.RunFrames(2);
+  EXPECT_EQ(stage.framesDrawn(), 3);
+}
+
+TEST(PngTest, WritesAPngFileOrSaysWhyNot) {
+  Image image;
+  image.width = 3;
+  image.height = 2;
+  image.pixels.assign(6, Argb(255, 10, 20, 30));
+  std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "render_png_test.png";
+  std::string error;
+  ASSERT_TRUE(engine::WritePng(image, path.string(), &error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  char head[24] = {};
+  in.read(head, sizeof head);
+  EXPECT_EQ(std::string(head + 1, 3), "PNG");
+  EXPECT_EQ(static_cast<unsigned char>(head[19]), 3u);  // width in the header chunk
+  EXPECT_EQ(static_cast<unsigned char>(head[23]), 2u);  // height
+  std::filesystem::remove(path);
+
+  EXPECT_FALSE(engine::WritePng(image, "/nonexistent-folder/x.png", &error));
+  EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
+  EXPECT_NE(error.find("No such file"), std::string::npos);
+  EXPECT_FALSE(engine::WritePng(Image{}, path.string(), &error));
+}
+
+TEST(HeadlessAudioTest, CountsPlaysAndHonoursMute) {
+  App app;
+  engine::HeadlessAudio audio;
+  app.SetAudioDevice(&audio);
+  auto& source = app.scenes().active().CreateObject("a").AddComponent<engine::AudioSource>();
+  auto clip = std::make_shared<engine::AudioClip>();
+  clip->path = "Sounds/Click";
+  source.PlayOneShot(clip, 0.5f);
+  source.PlayOneShot(nullptr);
+  EXPECT_EQ(audio.plays(), 1);
+  EXPECT_EQ(audio.lastPath(), "Sounds/Click");
+  EXPECT_FLOAT_EQ(audio.lastVolume(), 0.5f);
+  audio.SetMuted(true);
+  source.PlayOneShot(clip);
+  EXPECT_EQ(audio.plays(), 1);
+  EXPECT_EQ(audio.mutedPlays(), 1);
+}
+
+}  // namespace
