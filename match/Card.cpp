@@ -30,6 +30,8 @@ constexpr int kColouredStyles = static_cast<int>(sizeof(kRankColours) / sizeof(k
 constexpr float kFacePixelsPerUnit = 100.0f;
 constexpr float kFaceHalfWidthPx = 125.0f;
 constexpr float kFaceHalfHeightPx = 175.0f;
+// Half the height of a capital letter or digit, as a share of the font's em size.
+constexpr float kCapHalfHeightPerEm = 0.35f;
 
 engine::Vec3 FromFacePixels(float x, float y) {
   return {(x - kFaceHalfWidthPx) / kFacePixelsPerUnit, (kFaceHalfHeightPx - y) / kFacePixelsPerUnit,
@@ -38,6 +40,17 @@ engine::Vec3 FromFacePixels(float x, float y) {
 
 engine::Vec3 Mirrored(float x, float y) {
   return FromFacePixels(2 * kFaceHalfWidthPx - x, 2 * kFaceHalfHeightPx - y);
+}
+
+// The upside-down index repeats the top one in the opposite corner, unless the style's large
+// suit reaches into that corner (large-index and bold faces), where it would cover the suit.
+bool MirrorFits(const art::FaceLayout& layout) {
+  float half = layout.bigSuitSize / 2;
+  float left = layout.bigSuitX - half, right = layout.bigSuitX + half;
+  float top = layout.bigSuitY - half, bottom = layout.bigSuitY + half;
+  float x = 2 * kFaceHalfWidthPx - layout.rankX, y = 2 * kFaceHalfHeightPx - layout.rankY;
+  float reach = layout.rankSize * kCapHalfHeightPerEm;
+  return x + reach < left || x - reach > right || y + reach < top || y - reach > bottom;
 }
 
 void PlaceRank(engine::TextLabel& label, const art::FaceLayout& layout, std::string_view text) {
@@ -96,6 +109,9 @@ void Card::Generate(std::string_view suitWord, std::string_view number, int symb
   PlaceSuit(*smallRender, suit, layout.smallSuitSize);
   smallRender->object().localPosition = FromFacePixels(layout.smallSuitX, layout.smallSuitY);
 
+  const bool mirror = MirrorFits(layout);
+  foreground->Child(3).SetActive(mirror);
+  foreground->Child(4).SetActive(mirror);
   auto* rankMirror = foreground->Child(3).GetComponent<engine::TextLabel>();
   PlaceRank(*rankMirror, layout, number);
   rankMirror->object().localPosition = Mirrored(layout.rankX, layout.rankY);
