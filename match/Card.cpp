@@ -30,6 +30,9 @@ constexpr int kColouredStyles = static_cast<int>(sizeof(kRankColours) / sizeof(k
 constexpr float kFacePixelsPerUnit = 100.0f;
 constexpr float kFaceHalfWidthPx = 125.0f;
 constexpr float kFaceHalfHeightPx = 175.0f;
+// A court emblem is this share of the large suit's size and sits this share of it higher.
+constexpr float kCourtShare = 0.62f;
+constexpr float kCourtRise = 0.5f;
 // Half the height of a capital letter or digit, as a share of the font's em size.
 constexpr float kCapHalfHeightPerEm = 0.35f;
 
@@ -70,6 +73,21 @@ void PlaceSuit(engine::SpriteRenderer& sprite, const std::shared_ptr<const engin
 }
 
 }  // namespace
+
+void Card::PlaceCourt(engine::SpriteRenderer& court, const art::FaceLayout& layout,
+                      std::string_view suitWord) {
+  static constexpr const char* kCourtNames[] = {"Jack", "Queen", "King"};
+  const bool isCourt = cardNumber >= kJack && cardNumber <= kKing;
+  court.object().SetActive(isCourt);
+  if (!isCourt) return;
+  const bool red = suitWord == "Heart" || suitWord == "Diamond";
+  court.sprite = app().resources().LoadSprite(
+      std::string("Cards/Courts/") + kCourtNames[cardNumber - kJack] + (red ? "Red" : "Dark"));
+  const float size = layout.bigSuitSize * kCourtShare;
+  court.size = {size / kFacePixelsPerUnit, size / kFacePixelsPerUnit};
+  court.object().localPosition =
+      FromFacePixels(layout.bigSuitX, layout.bigSuitY - layout.bigSuitSize * kCourtRise);
+}
 
 void Card::SetCard(cardType rtype, int rcardNumber, std::string_view stype, int rcardCode,
                    int symbolVersion, int cardBackVersion) {
@@ -118,6 +136,8 @@ void Card::Generate(std::string_view suitWord, std::string_view number, int symb
   auto* suitMirror = foreground->Child(4).GetComponent<engine::SpriteRenderer>();
   PlaceSuit(*suitMirror, suit, layout.smallSuitSize);
   suitMirror->object().localPosition = Mirrored(layout.smallSuitX, layout.smallSuitY);
+
+  PlaceCourt(*foreground->Child(5).GetComponent<engine::SpriteRenderer>(), layout, suitWord);
 
   bgRender->sprite =
       resources.LoadSprite("Cards/CardBacks/CardBack" + std::to_string(cardBackVersion));

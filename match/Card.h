@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/CardFaceLayout.h"
 #include "match/CardCode.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
@@ -65,6 +66,10 @@ class Card : public engine::Component {
   bool FaceUp() const;
 
   static constexpr int kDraggedOrder = 300;
+
+ private:
+  void PlaceCourt(engine::SpriteRenderer& court, const art::FaceLayout& layout,
+                  std::string_view suitWord);
 };
 
 }  // namespace match

@@ -101,6 +101,8 @@ void BuildCardTemplate(engine::SceneObject& root) {
   engine::SceneObject& suitMirror = face.AddChild("SmallSuitMirror");
   suitMirror.localEulerAngles = {0, 0, 180};
   AddSprite(suitMirror, engine::DrawLayer::Card);
+  // Jacks, queens and kings wear their emblem above the large suit.
+  AddSprite(face.AddChild("Court"), engine::DrawLayer::Card);
   AddSprite(body.AddChild("Back"), engine::DrawLayer::Card);
   // Shadows lie on the layer below the cards, so a card never darkens the one beneath it.
   engine::SceneObject& shadow = body.AddChild("Shadow");

@@ -15,6 +15,10 @@ std::vector<std::string> GamePicturePaths() {
     }
     paths.push_back("Cards/CardTypes/CardType" + std::to_string(style));
   }
+  for (const char* court : {"Jack", "Queen", "King"}) {
+    for (const char* colour : {"Red", "Dark"})
+      paths.push_back(std::string("Cards/Courts/") + court + colour);
+  }
   for (int back = 0; back < economy::kCardBackCount; ++back) {
     paths.push_back("Cards/CardBacks/CardBack" + std::to_string(back));
     paths.push_back("Cards/CardBacks/Cardback" +
