@@ -1,4 +1,5 @@
-// Drawing quads with Cairo: pictures as transformed surface patterns, tints as cached copies.
+// Drawing quads with Cairo: pictures as transformed surface patterns, tints as cached copies,
+// large upright pictures resampled once to their drawn size and then copied pixel for pixel.
 #include "platform/headless/SoftwareRenderer.h"
 
 #include <cairo.h>
@@ -12,40 +13,52 @@
 namespace engine {
 namespace {
 
-// Pictures not drawn for this many frames leave the caches (text runs come and go).
-constexpr uint64_t kEvictAfterFrames = 120;
-constexpr float kOpaque = 0.999f;
+// Pictures not drawn for this many frames leave the cache (text runs come and go); copies made
+// for one colour or one placement go sooner, as a fade or a move makes a new one every frame.
+constexpr uint64_t kKeepFrames = 120;
+constexpr uint64_t kKeepVariantFrames = 4;
 constexpr double kExact = 1e-4;
+// Placed copies are keyed by their map from picture to copy, rounded to these steps: scale and
+// turn to 1/4096, the offset within the first pixel to 1/8 pixel, far below what shows.
+constexpr double kLinearSteps = 4096;
+constexpr double kOffsetSteps = 8;
 
-struct Surface {
-  std::shared_ptr<const Image> image;  // keeps the pixels alive while cairo reads them
-  std::shared_ptr<Image> tinted;       // the tinted copy, when this is one
-  cairo_surface_t* surface = nullptr;
-  uint64_t lastUsed = 0;
-};
-
-cairo_surface_t* Wrap(const Image& image) {
+cairo_surface_t* Wrap(const Image& image, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
   // Cairo only reads a source surface, so the const picture is safe to hand over.
   auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
-  return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width, image.height,
+  return cairo_image_surface_create_for_data(data, format, image.width, image.height,
                                              image.width * 4);
+}
+
+// A picture without a transparent pixel is handed over as such, so it is copied, not blended.
+cairo_surface_t* WrapSource(const Image& image) {
+  for (uint32_t p : image.pixels) {
+    if (p >> 24 != 0xff) return Wrap(image);
+  }
+  return Wrap(image, CAIRO_FORMAT_RGB24);
 }
 
 uint8_t Byte(float v) {
   return static_cast<uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
 }
 
-// A copy of a premultiplied picture with its colour channels multiplied by a tint.
-std::shared_ptr<Image> Tint(const Image& image, uint8_t r, uint8_t g, uint8_t b) {
+// The premultiplied colour as four bytes, 0xffffffff for none.
+uint32_t Packed(const Color& c) {
+  return uint32_t(Byte(c.a)) << 24 | uint32_t(Byte(c.r)) << 16 | uint32_t(Byte(c.g)) << 8 |
+         Byte(c.b);
+}
+
+// A copy of a premultiplied picture with every channel multiplied by a premultiplied colour.
+std::shared_ptr<Image> Tint(const Image& image, uint32_t colour) {
   auto out = std::make_shared<Image>();
   out->width = image.width;
   out->height = image.height;
   out->pixels.resize(image.pixels.size());
   for (size_t i = 0; i < image.pixels.size(); ++i) {
-    uint32_t p = image.pixels[i];
-    uint32_t pr = ((p >> 16) & 0xff) * r / 255, pg = ((p >> 8) & 0xff) * g / 255,
-             pb = (p & 0xff) * b / 255;
-    out->pixels[i] = (p & 0xff000000u) | (pr << 16) | (pg << 8) | pb;
+    uint32_t p = image.pixels[i], q = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      q |= (((p >> shift) & 0xff) * ((colour >> shift) & 0xff) + 127) / 255 << shift;
+    out->pixels[i] = q;
   }
   return out;
 }
@@ -53,61 +66,6 @@ std::shared_ptr<Image> Tint(const Image& image, uint8_t r, uint8_t g, uint8_t b)
 bool Near(double a, double b) {
   return std::fabs(a - b) < kExact;
 }
-
-}  // namespace
-
-struct SoftwareRenderer::Caches {
-  using TintKey = std::tuple<const Image*, uint8_t, uint8_t, uint8_t>;
-  std::map<const Image*, Surface> plain;
-  std::map<TintKey, Surface> tinted;
-  uint64_t frame = 0;
-  std::vector<DrawQuad> scratch;
-  MipCache mips;
-
-  ~Caches() {
-    for (auto& [k, s] : plain)
-      cairo_surface_destroy(s.surface);
-    for (auto& [k, s] : tinted)
-      cairo_surface_destroy(s.surface);
-  }
-
-  cairo_surface_t* SurfaceFor(const std::shared_ptr<const Image>& image, uint8_t r, uint8_t g,
-                              uint8_t b) {
-    if (r == 255 && g == 255 && b == 255) {
-      Surface& s = plain[image.get()];
-      if (!s.surface) {
-        s.image = image;
-        s.surface = Wrap(*image);
-      }
-      s.lastUsed = frame;
-      return s.surface;
-    }
-    Surface& s = tinted[{image.get(), r, g, b}];
-    if (!s.surface) {
-      s.image = image;
-      s.tinted = Tint(*image, r, g, b);
-      s.surface = Wrap(*s.tinted);
-    }
-    s.lastUsed = frame;
-    return s.surface;
-  }
-
-  void Draw(cairo_t* cr, const DrawQuad& q);
-
-  template <class Map>
-  void Evict(Map& map) {
-    for (auto it = map.begin(); it != map.end();) {
-      if (frame - it->second.lastUsed > kEvictAfterFrames) {
-        cairo_surface_destroy(it->second.surface);
-        it = map.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-};
-
-namespace {
 
 void Outline(cairo_t* cr, const DrawQuad& q) {
   cairo_move_to(cr, q.corners[0].x, q.corners[0].y);
@@ -140,37 +98,160 @@ bool PixelForPixel(const cairo_matrix_t& m) {
          Near(m.x0, std::round(m.x0)) && Near(m.y0, std::round(m.y0));
 }
 
+// The quad shows its whole picture (perhaps mirrored), so the picture's own edges bound it.
+bool WholePicture(const DrawQuad& q) {
+  auto covers = [](float a, float b, int size) {
+    return Near(std::fmin(a, b), 0) && Near(std::fmax(a, b), size);
+  };
+  return covers(q.srcX0, q.srcX1, q.image->width) && covers(q.srcY0, q.srcY1, q.image->height);
+}
+
 }  // namespace
+
+struct SoftwareRenderer::Caches {
+  // A picture as cairo sees it: the original, a tinted copy, or a copy drawn already scaled,
+  // turned and tinted the way a quad shows it, to be copied pixel for pixel while it stays so.
+  struct Key {
+    const Image* image;
+    uint32_t colour;            // premultiplied, 0xffffffff for the picture as it is
+    int64_t placement[6] = {};  // the rounded map into the copy; all 0 for no copy
+    int width = 0, height = 0;  // of the copy
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Surface {
+    std::shared_ptr<const Image> image;  // keeps the key's pixels alive
+    std::shared_ptr<Image> copy;         // the pixels cairo reads, when not the original's
+    cairo_surface_t* surface = nullptr;
+    uint64_t lastUsed = 0;
+  };
+
+  std::map<Key, Surface> surfaces;
+  uint64_t frame = 0;
+  std::vector<DrawQuad> scratch;
+  MipCache mips;
+
+  ~Caches() {
+    for (auto& [k, s] : surfaces)
+      cairo_surface_destroy(s.surface);
+  }
+
+  cairo_surface_t* SurfaceFor(const std::shared_ptr<const Image>& image, uint32_t colour) {
+    Surface& s = surfaces[{image.get(), colour}];
+    s.lastUsed = frame;
+    if (s.surface) return s.surface;
+    s.image = image;
+    if (colour != 0xffffffffu) s.copy = Tint(*image, colour);
+    s.surface = WrapSource(s.copy ? *s.copy : *image);
+    return s.surface;
+  }
+
+  void Evict() {
+    for (auto it = surfaces.begin(); it != surfaces.end();) {
+      const Key& k = it->first;
+      uint64_t keep = k.colour == 0xffffffffu && k.width == 0 ? kKeepFrames : kKeepVariantFrames;
+      if (frame - it->second.lastUsed > keep) {
+        cairo_surface_destroy(it->second.surface);
+        it = surfaces.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  cairo_surface_t* PlacedCopy(const DrawQuad& q, const cairo_matrix_t& toBox, int w, int h);
+  bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
+  void Draw(cairo_t* cr, const DrawQuad& q);
+};
+
+// The quad's picture drawn once into a copy the size of its bounds on whole pixels, with exact
+// edges; while the quad keeps its size, turn and colour each frame only copies it.
+cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q,
+                                                      const cairo_matrix_t& toBox, int w, int h) {
+  Key key{q.image.get(), Packed(q.color)};
+  const double parts[6] = {toBox.xx, toBox.yx, toBox.xy, toBox.yy, toBox.x0, toBox.y0};
+  for (int i = 0; i < 6; ++i)
+    key.placement[i] = std::llround(parts[i] * (i < 4 ? kLinearSteps : kOffsetSteps));
+  key.width = w;
+  key.height = h;
+  Surface& s = surfaces[key];
+  s.lastUsed = frame;
+  if (s.surface) return s.surface;
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, key.placement[0] / kLinearSteps, key.placement[1] / kLinearSteps,
+                    key.placement[2] / kLinearSteps, key.placement[3] / kLinearSteps,
+                    key.placement[4] / kOffsetSteps, key.placement[5] / kOffsetSteps);
+  cairo_matrix_t toPicture = m;
+  if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) return nullptr;
+  s.image = q.image;
+  s.copy = std::make_shared<Image>();
+  s.copy->width = w;
+  s.copy->height = h;
+  s.copy->pixels.assign(static_cast<size_t>(w) * h, 0);
+  s.surface = Wrap(*s.copy);
+  cairo_t* cr = cairo_create(s.surface);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(SurfaceFor(q.image, key.colour));
+  cairo_pattern_set_matrix(pattern, &toPicture);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  cairo_set_source(cr, pattern);
+  cairo_transform(cr, &m);
+  cairo_rectangle(cr, q.srcX0, q.srcY0, q.srcX1 - q.srcX0, q.srcY1 - q.srcY0);
+  cairo_identity_matrix(cr);
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_destroy(cr);
+  cairo_surface_flush(s.surface);
+  return s.surface;
+}
+
+bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q,
+                                          const cairo_matrix_t& toWindow) {
+  double minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+  for (const Vec2& c : q.corners) {
+    minX = std::fmin(minX, c.x);
+    maxX = std::fmax(maxX, c.x);
+    minY = std::fmin(minY, c.y);
+    maxY = std::fmax(maxY, c.y);
+  }
+  double x = std::floor(minX), y = std::floor(minY);
+  int w = static_cast<int>(std::ceil(maxX) - x), h = static_cast<int>(std::ceil(maxY) - y);
+  if (w <= 0 || h <= 0) return true;
+  cairo_matrix_t toBox = toWindow;
+  toBox.x0 -= x;
+  toBox.y0 -= y;
+  cairo_surface_t* copy = PlacedCopy(q, toBox, w, h);
+  if (!copy) return false;
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_source_surface(cr, copy, x, y);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+  return true;
+}
 
 void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
   if (quad.color.a <= 0) return;
-  const DrawQuad q = mips.Select(quad);
-  cairo_set_antialias(cr, q.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
-  if (!q.image) {
-    FillSolid(cr, q);
+  if (!quad.image) {
+    cairo_set_antialias(cr, quad.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+    FillSolid(cr, quad);
     return;
   }
+  const DrawQuad q = mips.Select(quad);
   cairo_matrix_t toWindow;
   if (!PictureToWindow(q, &toWindow)) return;
+  const bool exact = PixelForPixel(toWindow);
+  if (!exact && WholePicture(q) && DrawPlaced(cr, q, toWindow)) return;
+  // Shown pixel for pixel, or a part of a picture (a slice, a partial fill): drawn directly.
   cairo_matrix_t toPicture = toWindow;
   if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) return;
-  const Color& c = q.color;
-  cairo_surface_t* source = SurfaceFor(q.image, Byte(c.r / c.a), Byte(c.g / c.a), Byte(c.b / c.a));
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(SurfaceFor(q.image, Packed(q.color)));
   cairo_pattern_set_matrix(pattern, &toPicture);
+  cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern,
-                           PixelForPixel(toWindow) ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
   cairo_set_source(cr, pattern);
+  cairo_set_antialias(cr, q.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
   Outline(cr, q);
-  if (c.a >= kOpaque) {
-    cairo_fill(cr);
-  } else {
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_paint_with_alpha(cr, c.a);
-    cairo_restore(cr);
-  }
+  cairo_fill(cr);
   cairo_pattern_destroy(pattern);
 }
 
@@ -183,7 +264,8 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   ++caches_->frame;
   target.width = std::max(1, list.width);
   target.height = std::max(1, list.height);
-  target.pixels.assign(static_cast<size_t>(target.width) * target.height, 0);
+  // Every pixel is painted with the background below, so old contents need no clearing.
+  target.pixels.resize(static_cast<size_t>(target.width) * target.height);
   cairo_surface_t* surface = Wrap(target);
   cairo_t* cr = cairo_create(surface);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -206,8 +288,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
-  caches_->Evict(caches_->plain);
-  caches_->Evict(caches_->tinted);
+  caches_->Evict();
   caches_->mips.EndFrame();
 }
 
