@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/App.h"
 #include "platform/Scene.h"
@@ -279,7 +280,75 @@ void AddUnderline(const TextItem& item, const TextRun& run, Color color,
   out.push_back(MakeQuad(p, item.toScreen, nullptr, Premultiplied(color)));
 }
 
+// FNV-1a over the bytes of plain values, one after another.
+class Hasher {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i)
+      hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+  }
+  void Add(const std::string& text) {
+    Add(text.size());
+    for (char c : text)
+      Add(c);
+  }
+  void Add(const Color& c) {
+    for (float v : {c.r, c.g, c.b, c.a})
+      Add(v);
+  }
+  void Add(const Vec2& v) {
+    Add(v.x);
+    Add(v.y);
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 1469598103934665603ull;
+};
+
+void AddQuad(Hasher& h, const DrawQuad& q) {
+  h.Add(q.image.get());
+  for (const Vec2& c : q.corners)
+    h.Add(c);
+  for (float v : {q.srcX0, q.srcY0, q.srcX1, q.srcY1})
+    h.Add(v);
+  h.Add(q.color);
+}
+
+void AddText(Hasher& h, const TextItem& t) {
+  for (float v : {t.toScreen.a, t.toScreen.b, t.toScreen.c, t.toScreen.d, t.toScreen.tx,
+                  t.toScreen.ty, t.outlineWidth, t.layout.pixelSize})
+    h.Add(v);
+  h.Add(t.color);
+  h.Add(t.outlineColor);
+  for (const TextRun& run : t.layout.runs) {
+    h.Add(run.text);
+    h.Add(run.origin);
+    h.Add(run.face.bold);
+    h.Add(run.face.serif);
+    h.Add(run.style.underline);
+    h.Add(run.style.hasColor);
+    h.Add(run.style.color);
+  }
+}
+
 }  // namespace
+
+uint64_t Signature(const DrawList& list) {
+  Hasher h;
+  h.Add(list.width);
+  h.Add(list.height);
+  h.Add(list.background);
+  for (const DrawItem& item : list.items) {
+    h.Add(item.kind);
+    for (const DrawQuad& q : item.quads)
+      AddQuad(h, q);
+    if (item.kind == DrawItemKind::Text) AddText(h, item.text);
+  }
+  return h.value();
+}
 
 bool Affine2::Invert(Vec2 screen, Vec2* local) const {
   float det = a * d - b * c;

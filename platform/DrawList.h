@@ -75,6 +75,10 @@ struct DrawList {
   std::vector<DrawItem> items;
 };
 
+// A fingerprint of everything the list draws: equal lists give equal values, so a window can
+// skip drawing a frame that would look exactly like the one it shows.
+uint64_t Signature(const DrawList& list);
+
 // On a canvas a picture pixel is this many canvas units at pixelsPerUnit 100, as in the world.
 inline constexpr float kCanvasReferencePixelsPerUnit = 100.0f;
 

@@ -92,6 +92,10 @@ void SdlPlatform::OnWindowEvent(engine::App& app, int event) {
   switch (event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateScreenSize(app);
+      stage_->Invalidate();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      stage_->Invalidate();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       app.NotifyFocus(true);
@@ -109,6 +113,7 @@ void SdlPlatform::OnWindowEvent(engine::App& app, int event) {
       if (!minimised_) break;
       minimised_ = false;
       stage_->SetHidden(false);
+      stage_->Invalidate();
       app.NotifyPause(false);
       break;
     default:

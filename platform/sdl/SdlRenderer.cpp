@@ -134,8 +134,13 @@ void SdlRenderer::ReadBack(engine::Image* out) {
 
 void SdlRenderer::Run(engine::App& app) {
   if (hidden_) return;
-  ++frame_;
   engine::DrawList list = engine::BuildDrawList(app);
+  // An unchanged frame is not drawn again, so a game waiting for the player costs next to
+  // nothing; the picture on the window stays as it is.
+  const uint64_t signature = engine::Signature(list);
+  if (valid_ && signature == shown_ && !capture_) return;
+  ++frame_;
+  ++framesDrawn_;
   const engine::Color& bg = list.background;
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_RenderClear(renderer_);
@@ -155,6 +160,8 @@ void SdlRenderer::Run(engine::App& app) {
     capture_ = nullptr;
   }
   SDL_RenderPresent(renderer_);
+  valid_ = true;
+  shown_ = signature;
   Evict();
   mips_.EndFrame();
 }

@@ -27,6 +27,10 @@ class SdlRenderer final : public engine::FrameStage {
 
   // While hidden (minimised) frames are not drawn.
   void SetHidden(bool hidden) { hidden_ = hidden; }
+  // The window lost what it showed (uncovered, resized): the next frame is drawn even if the
+  // scene has not changed. Otherwise a frame that would look like the last one is skipped.
+  void Invalidate() { valid_ = false; }
+  int framesDrawn() const { return framesDrawn_; }
   // The next frame drawn is also read back into `out` before it is shown.
   void CaptureNextFrame(engine::Image* out) { capture_ = out; }
 
@@ -52,6 +56,9 @@ class SdlRenderer final : public engine::FrameStage {
   uint64_t frame_ = 0;
   bool hidden_ = false;
   engine::Image* capture_ = nullptr;
+  bool valid_ = false;
+  uint64_t shown_ = 0;  // the signature of the frame on the window
+  int framesDrawn_ = 0;
 };
 
 }  // namespace sdl

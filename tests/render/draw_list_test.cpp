@@ -358,3 +358,26 @@ TEST(LinkAtTest, FindsLinksOnARotatedWorldLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignatureTest, ChangesWithWhatIsDrawnOnly) {
+  World w;
+  fake::Metrics metrics;
+  w.app.SetFontMetrics(&metrics);
+  auto& sr = w.Sprite("s");
+  auto& label =
+      w.app.scenes().active().CreateObject("t").AddComponent<engine::TextLabel>("a", 0.5f);
+  const uint64_t first = engine::Signature(engine::BuildDrawList(w.app));
+  EXPECT_EQ(engine::Signature(engine::BuildDrawList(w.app)), first);
+  sr.object().localPosition.x += 0.01f;
+  const uint64_t moved = engine::Signature(engine::BuildDrawList(w.app));
+  EXPECT_NE(moved, first);
+  label.text = "b";
+  EXPECT_NE(engine::Signature(engine::BuildDrawList(w.app)), moved);
+  label.text = "a";
+  sr.color.a = 0.5f;
+  EXPECT_NE(engine::Signature(engine::BuildDrawList(w.app)), moved);
+}
+
+}  // namespace
