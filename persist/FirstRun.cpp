@@ -7,7 +7,7 @@
 
 namespace persist {
 
-bool InitialiseFirstRun(engine::PreferenceStore& store, const engine::Clock& clock) {
+bool InitialiseFirstRun(engine::PreferenceStore& store, const engine::WallClock& clock) {
   if (Get(store, kLevel) != 0) return false;
   constexpr int kOn = 1;
   constexpr int kFirstLevel = 1;

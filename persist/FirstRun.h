@@ -15,6 +15,6 @@ inline constexpr char kFirstPlayerName[] = "Player";
 
 // When "Level" reads 0, writes the first-run profile, settings and daily-reward date over
 // whatever those keys hold. Returns whether it did.
-bool InitialiseFirstRun(engine::PreferenceStore& store, const engine::Clock& clock);
+bool InitialiseFirstRun(engine::PreferenceStore& store, const engine::WallClock& clock);
 
 }  // namespace persist

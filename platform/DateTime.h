@@ -63,10 +63,11 @@ class DateTime {
   int64_t seconds_ = kEarliestSeconds;
 };
 
-// The source of the local time and the time zone; tests and the headless runtime replace it.
-class Clock {
+// The source of the local date, time and time zone (not game time, which is engine::Clock);
+// tests and the headless runtime replace it.
+class WallClock {
  public:
-  virtual ~Clock() = default;
+  virtual ~WallClock() = default;
 
   virtual DateTime LocalNow() const = 0;
   virtual DateTime LocalToUtc(DateTime local) const = 0;
@@ -74,7 +75,7 @@ class Clock {
 };
 
 // The device's clock and its time zone, daylight saving included.
-class SystemClock final : public Clock {
+class SystemClock final : public WallClock {
  public:
   DateTime LocalNow() const override;
   DateTime LocalToUtc(DateTime local) const override;
@@ -82,7 +83,7 @@ class SystemClock final : public Clock {
 };
 
 // A clock that shows what it is told, in a zone with a fixed offset from UTC.
-class ManualClock final : public Clock {
+class ManualClock final : public WallClock {
  public:
   explicit ManualClock(DateTime localNow, int64_t utcOffsetSeconds = 0)
       : now_(localNow), offset_(utcOffsetSeconds) {}
