@@ -49,7 +49,7 @@ SceneObject& Picture(engine::Scene& scene, const std::string& name, const std::s
   return o;
 }
 
-void Caption(engine::Scene& scene, const std::string& text, Vec2 at, float size = 0.62f) {
+void Caption(engine::Scene& scene, const std::string& text, Vec2 at, float size = 0.56f) {
   SceneObject& o = scene.CreateObject("Caption");
   o.localPosition = {at.x, at.y, 0};
   auto& label = o.AddComponent<engine::TextLabel>(text, size);
