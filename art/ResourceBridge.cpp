@@ -1,7 +1,6 @@
 // The resource sources backed by the art library's cache and synthesizer.
 #include "art/ResourceBridge.h"
 
-#include <cctype>
 #include <string>
 
 #include "art/ArtLibrary.h"
@@ -10,16 +9,6 @@
 
 namespace art {
 namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::optional<engine::PictureData> Picture(std::string_view path) {
   std::optional<PictureInfo> info = PictureInfoFor(path);
@@ -37,7 +26,9 @@ std::optional<engine::PictureData> Picture(std::string_view path) {
 
 std::optional<engine::AudioClip> Sound(std::string_view path) {
   std::string_view prefix = kSoundPrefix;
-  if (!StartsWithNoCase(path, prefix)) return std::nullopt;
+  if (engine::Resources::Key(path.substr(0, prefix.size())) != engine::Resources::Key(prefix)) {
+    return std::nullopt;
+  }
   std::optional<Pcm> pcm = SynthesizeSound(path.substr(prefix.size()));
   if (!pcm) return std::nullopt;
   engine::AudioClip clip;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/CardFaceLayout.h"
+#include "match/CardTemplate.h"
 #include "platform/App.h"
 #include "platform/SceneObject.h"
 
@@ -35,6 +36,10 @@ constexpr float kCourtShare = 0.62f;
 constexpr float kCourtRise = 0.5f;
 // Half the height of a capital letter or digit, as a share of the font's em size.
 constexpr float kCapHalfHeightPerEm = 0.35f;
+
+bool IsRedSuit(std::string_view suitWord) {
+  return suitWord == "Heart" || suitWord == "Diamond";
+}
 
 engine::Vec3 FromFacePixels(float x, float y) {
   return {(x - kFaceHalfWidthPx) / kFacePixelsPerUnit, (kFaceHalfHeightPx - y) / kFacePixelsPerUnit,
@@ -80,7 +85,7 @@ void Card::PlaceCourt(engine::SpriteRenderer& court, const art::FaceLayout& layo
   const bool isCourt = cardNumber >= kJack && cardNumber <= kKing;
   court.object().SetActive(isCourt);
   if (!isCourt) return;
-  const bool red = suitWord == "Heart" || suitWord == "Diamond";
+  const bool red = IsRedSuit(suitWord);
   court.sprite = app().resources().LoadSprite(
       std::string("Cards/Courts/") + kCourtNames[cardNumber - kJack] + (red ? "Red" : "Dark"));
   const float size = layout.bigSuitSize * kCourtShare;
@@ -145,7 +150,7 @@ void Card::Generate(std::string_view suitWord, std::string_view number, int symb
   shadowRender->sprite = shadowSprite;
 
   if (symbolVersion >= 0 && symbolVersion < kColouredStyles) {
-    bool red = suitWord == "Heart" || suitWord == "Diamond";
+    bool red = IsRedSuit(suitWord);
     const RankColours& colours = kRankColours[symbolVersion];
     textMesh->color = red ? colours.red : colours.dark;
     rankMirror->color = textMesh->color;
@@ -208,7 +213,7 @@ void Card::GotoPile() {
 }
 
 bool Card::FaceUp() const {
-  return card && std::cos(card->localEulerAngles.y * 3.14159265f / 180.0f) > 0;
+  return card && FacesViewer(card->localEulerAngles.y);
 }
 
 bool Card::OnMessage(std::string_view message) {

@@ -25,7 +25,7 @@ engine::SpriteRenderer& AddSprite(engine::SceneObject& object, engine::DrawLayer
 
 // Shows the face or the back as the body's turn about the vertical axis dictates.
 void ShowSide(engine::SceneObject& body, float y) {
-  bool faceUp = std::cos(y * 3.14159265f / 180.0f) > 0;
+  bool faceUp = FacesViewer(y);
   body.Child(0).SetActive(faceUp);
   body.Child(1).SetActive(!faceUp);
 }
@@ -83,6 +83,11 @@ void InstallMotions(engine::Animator& anim) {
 }
 
 }  // namespace
+
+bool FacesViewer(float turnDegrees) {
+  constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
+  return std::cos(turnDegrees * kRadiansPerDegree) > 0;
+}
 
 void BuildCardTemplate(engine::SceneObject& root) {
   root.SetTag("Card");

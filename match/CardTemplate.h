@@ -23,6 +23,9 @@ inline constexpr float kHeldScale = 1.12f;
 inline constexpr float kCountPulseSeconds = 0.16f;
 inline constexpr float kCountScale = 1.1f;
 
+// True when a body turned by this many degrees about the vertical axis shows its face.
+bool FacesViewer(float turnDegrees);
+
 // Registers the prefab "Card" with the resources.
 void RegisterCardTemplate(engine::Resources& resources);
 
