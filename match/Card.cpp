@@ -1,8 +1,6 @@
 // The card component: binding the template, building the face, and the card's motions.
 #include "match/Card.h"
 
-#include <cmath>
-
 #include "art/CardFaceLayout.h"
 #include "match/CardTemplate.h"
 #include "platform/App.h"
