@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game (release) and starts it; extra arguments go to the game.
+# Builds only the game (release), not its tests or benchmarks, and starts it with any arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release --target cribbage -j "$(nproc)"
 exec ./build/release/cribbage "$@"
