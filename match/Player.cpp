@@ -1,0 +1,54 @@
+// The seat's hand layout and the cards it receives.
+#include "match/Player.h"
+
+#include "match/CardMoves.h"
+#include "match/GameManager.h"
+#include "platform/SceneObject.h"
+
+namespace match {
+
+void Player::Start() {
+  crib = &gameManager->crib;
+}
+
+void Player::Update() {
+  if (!handChanged) return;
+  for (size_t i = 0; i < hand.size(); ++i) {
+    const int slot = static_cast<int>(i);
+    Card* card = hand[i];
+    if (card == gameManager->draggedCard) {
+      // A drop that is not taken brings the held card to its new slot.
+      gameManager->oldPosition = SlotPosition(slot);
+      continue;
+    }
+    SlideCard(*card, SlotPosition(slot), kHandLayoutSeconds);
+    card->setOrder(kHandOrder + kHandOrderStep * slot);
+  }
+  handChanged = false;
+}
+
+void Player::GetCard(Card* received) {
+  PutCard(*received, gameManager->CardSpace(*gameManager->topPile));
+  ++count_;
+  hand.push_back(received);
+}
+
+void Player::Reset() {
+  count_ = 0;
+}
+
+engine::Sequence Player::MoveCardtoHand(int index, bool isHuman) {
+  Card* card = hand[static_cast<size_t>(index)];
+  co_await StepCard(card, SlotPosition(index), kSlideStepSeconds);
+  if (isHuman) card->humanCard = true;
+}
+
+void Player::PlayMoveClip() {
+  if (source) source->PlayOneShot(cardMoveClip);
+}
+
+engine::Vec3 Player::SlotPosition(int index) const {
+  return gameManager->CardSpace(handParent->Child(static_cast<size_t>(index)));
+}
+
+}  // namespace match
