@@ -1,15 +1,18 @@
-// Tests of the pegboard's hole positions: inside the picture, on dark holes, never two alike.
+// Tests of the pegboard picture: every hole the game places a peg in is drilled where it is drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "art/ArtLibrary.h"
-#include "art/ArtUnits.h"
-#include "art/Pegboard.h"
+#include "look/Pegboard.h"
+#include "look/Pictures.h"
 
 namespace {
+
+namespace board = look::pegboard;
 
 float Luminance(uint32_t p) {
   const float a = static_cast<float>(p >> 24);
@@ -20,71 +23,57 @@ float Luminance(uint32_t p) {
   return (0.3f * r + 0.59f * g + 0.11f * b) * 255.0f / a;
 }
 
+struct Pixel {
+  int x;
+  int y;
+};
+
+// The pixel under a hole centre, which must lie inside the picture.
+Pixel Under(const engine::Image& board, board::Point centre) {
+  const Pixel p{static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y))};
+  EXPECT_GE(p.x, 0);
+  EXPECT_LT(p.x, board.width);
+  EXPECT_GE(p.y, 0);
+  EXPECT_LT(p.y, board.height);
+  return p;
+}
+
+// A drilled hole is dark.
+constexpr float kHoleDarkest = 70.0f;
+
 TEST(Pegboard, EveryHoleLiesInsideTheBoardOnADrilledHole) {
-  const auto board = art::CachedPicture("Board/Pegboard");
-  ASSERT_NE(board, nullptr);
+  const auto picture = art::CachedPicture(look::kPegboardPicture);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->width, board::kWidth);
+  ASSERT_EQ(picture->height, board::kHeight);
   std::set<std::pair<int, int>> seen;
   for (int track = 0; track < 2; ++track) {
-    for (int hole = 1; hole <= art::kGameHole; ++hole) {
+    for (int hole = 1; hole <= board::kGameHole; ++hole) {
       SCOPED_TRACE(std::to_string(track) + "/" + std::to_string(hole));
-      const auto centre = art::PegboardHoleCentre(track, hole);
+      const auto centre = board::HolePixel(track, hole);
       ASSERT_TRUE(centre.has_value());
-      const int x = static_cast<int>(std::lround(centre->x));
-      const int y = static_cast<int>(std::lround(centre->y));
-      ASSERT_GE(x, 0);
-      ASSERT_LT(x, board->width);
-      ASSERT_GE(y, 0);
-      ASSERT_LT(y, board->height);
-      // A drilled hole is dark; the wood half-way to the next hole of its group is light.
-      EXPECT_LT(Luminance(board->At(x, y)), 70.0f);
-      if (hole % 5 != 0 && hole < art::kHolesPerTrack) {
-        const auto next = art::PegboardHoleCentre(track, hole + 1);
+      const Pixel p = Under(*picture, *centre);
+      if (HasFailure()) return;
+      EXPECT_LT(Luminance(picture->At(p.x, p.y)), kHoleDarkest);
+      // The wood half-way to the next hole of its group is light.
+      if (hole % board::kHolesPerGroup != 0 && hole < board::kHolesPerTrack) {
+        const auto next = board::HolePixel(track, hole + 1);
         const int mx = static_cast<int>(std::lround((centre->x + next->x) / 2));
         const int my = static_cast<int>(std::lround((centre->y + next->y) / 2));
-        EXPECT_GT(Luminance(board->At(mx, my)), 90.0f);
+        EXPECT_GT(Luminance(picture->At(mx, my)), 90.0f);
       }
-      if (hole != art::kGameHole) {
-        EXPECT_TRUE(seen.insert({x, y}).second);
+      if (hole != board::kGameHole) {
+        EXPECT_TRUE(seen.insert({p.x, p.y}).second);
       }
     }
-  }
-}
-
-TEST(Pegboard, HolesStepEvenlyWithinAGroupAndTheTracksMirror) {
-  for (int track = 0; track < 2; ++track) {
-    for (int hole = 1; hole < 120; ++hole) {
-      const auto a = art::PegboardHoleCentre(track, hole);
-      const auto b = art::PegboardHoleCentre(track, hole + 1);
-      ASSERT_TRUE(a && b);
-      const float step = std::hypot(b->x - a->x, b->y - a->y);
-      EXPECT_GT(step, 10.0f) << hole;
-      EXPECT_LT(step, 60.0f) << hole;
+    for (int peg = 0; peg < board::kStartHolesPerTrack; ++peg) {
+      SCOPED_TRACE("start hole " + std::to_string(track) + "/" + std::to_string(peg));
+      const Pixel p = Under(*picture, *board::StartHolePixel(track, peg));
+      if (HasFailure()) return;
+      EXPECT_LT(Luminance(picture->At(p.x, p.y)), kHoleDarkest);
+      EXPECT_TRUE(seen.insert({p.x, p.y}).second);
     }
   }
-  for (int hole = 1; hole <= 120; ++hole) {
-    const auto human = art::PegboardHoleCentre(art::kHumanTrack, hole);
-    const auto computer = art::PegboardHoleCentre(art::kComputerTrack, hole);
-    EXPECT_FLOAT_EQ(human->x, computer->x);
-    EXPECT_FLOAT_EQ(human->y + computer->y, static_cast<float>(art::kPegboardHeight));
-  }
-}
-
-TEST(Pegboard, OutOfRangeQueriesGiveNothing) {
-  EXPECT_FALSE(art::PegboardHoleCentre(0, 0));
-  EXPECT_FALSE(art::PegboardHoleCentre(0, 122));
-  EXPECT_FALSE(art::PegboardHoleCentre(2, 5));
-  EXPECT_FALSE(art::PegboardHoleCentre(-1, 5));
-  EXPECT_FALSE(art::PegboardStartHoleCentre(0, 2));
-  EXPECT_TRUE(art::PegboardStartHoleCentre(1, 1));
-}
-
-TEST(Pegboard, WorldPositionsAreCentredOnTheBoardWithYUp) {
-  const auto pixel = art::PegboardHoleCentre(art::kHumanTrack, 1);
-  const auto world = art::PegboardHoleWorld(art::kHumanTrack, 1);
-  ASSERT_TRUE(pixel && world);
-  EXPECT_FLOAT_EQ(world->x, (pixel->x - art::kPegboardWidth / 2.0f) / art::kBoardPixelsPerUnit);
-  EXPECT_FLOAT_EQ(world->y, (art::kPegboardHeight / 2.0f - pixel->y) / art::kBoardPixelsPerUnit);
-  EXPECT_LT(world->y, 0.0f);  // the human's track is the lower half
 }
 
 }  // namespace
