@@ -144,9 +144,15 @@ void SequenceScheduler::Stop(uint64_t id) {
 }
 
 void SequenceScheduler::StopAll(const Component* owner) {
+  StopAll(std::vector<const Component*>{owner});
+}
+
+void SequenceScheduler::StopAll(std::vector<const Component*> owners) {
+  std::sort(owners.begin(), owners.end(), std::less<>());
   // End() may destroy frames whose locals hold other sequences; index, don't iterate pointers.
   for (size_t i = 0; i < records_.size(); ++i) {
-    if (records_[i]->owner == owner) End(*records_[i]);
+    const Component* owner = records_[i]->owner;
+    if (std::binary_search(owners.begin(), owners.end(), owner, std::less<>())) End(*records_[i]);
   }
 }
 

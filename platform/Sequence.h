@@ -125,6 +125,8 @@ class SequenceScheduler {
 
   SequenceHandle Start(Sequence sequence, const Component* owner);
   void StopAll(const Component* owner);
+  // Stops every sequence of any of these owners, in one pass.
+  void StopAll(std::vector<const Component*> owners);
   void Stop(uint64_t id);
   bool IsRunning(uint64_t id) const;
   size_t RunningCount() const;

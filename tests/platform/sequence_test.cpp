@@ -163,4 +163,34 @@ TEST_F(Fixture, ASequenceMayStopItsOwnComponent) {
   EXPECT_EQ(app.sequences().RunningCount(), 0u);
 }
 
+// Records, into a log that outlives them, when a coroutine's local and a component go.
+struct Note {
+  std::vector<std::string>* log;
+  std::string text;
+  ~Note() { log->push_back(text); }
+};
+
+struct Noted : Component {
+  Note note;
+  explicit Noted(std::vector<std::string>* log, std::string text) : note{log, std::move(text)} {}
+};
+
+Sequence HoldsNote(std::vector<std::string>* log) {
+  Note local{log, "sequence local"};
+  for (;;)
+    co_await NextFrame();
+}
+
+TEST_F(Fixture, SequencesStopBeforeAnyComponentOfTheSubtreeGoes) {
+  std::vector<std::string> log;
+  engine::SceneObject& doomed = app.scenes().active().CreateObject("doomed");
+  doomed.AddComponent<Noted>(&log, "first component").StartSequence(HoldsNote(&log));
+  doomed.AddComponent<Noted>(&log, "second component");
+  doomed.AddChild("child").AddComponent<Noted>(&log, "child component");
+  doomed.Destroy();
+  run.RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"sequence local", "child component", "second component",
+                                           "first component"}));
+}
+
 }  // namespace
