@@ -3,7 +3,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "app/Command.h"
@@ -74,13 +77,13 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-void PrintLineError(const LineMode& mode, int number, const std::string& error) {
+void PrintLineError(const LineMode& mode, uint64_t number, const std::string& error) {
   if (mode.json) {
     const nlohmann::ordered_json out{{"error", error}, {"line", number}};
     // The error shows words through ShownWord; replacing stray bytes is the last guard.
     std::puts(out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   } else {
-    std::printf("error: line %d: %s\n", number, error.c_str());
+    std::printf("error: line %s: %s\n", std::to_string(number).c_str(), error.c_str());
   }
 }
 
@@ -122,7 +125,8 @@ int RunLines(const LineMode& mode, const LineHandler& handle) {
   int status = kExitOk;
   std::string line;
   bool tooLong = false;
-  for (int number = 1; !std::ferror(stdout) && ReadLine(stdin, &line, &tooLong); ++number) {
+  errno = 0;
+  for (uint64_t number = 1; !std::ferror(stdout) && ReadLine(stdin, &line, &tooLong); ++number) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() && !tooLong) continue;
     const std::string error =
@@ -134,7 +138,10 @@ int RunLines(const LineMode& mode, const LineHandler& handle) {
     }
     if (!mode.json) std::puts("");
   }
-  return status;
+  if (!std::ferror(stdin)) return status;
+  std::fprintf(stderr, "cribbage %s: cannot read standard input: %s\n", mode.command,
+               std::strerror(errno));
+  return kExitSomeLinesFailed;
 }
 
 }  // namespace app

@@ -30,7 +30,8 @@ struct LineMode {
 
 // Reads standard input to its end (or until standard output fails), giving each line that holds
 // words to `handle`. Blank lines are skipped; in text mode a blank line follows each result.
-// Gives kExitOk, or kExitSomeLinesFailed when any line was bad.
+// Gives kExitOk, or kExitSomeLinesFailed when any line was bad or standard input could not be
+// read (which is said on standard error).
 int RunLines(const LineMode& mode, const LineHandler& handle);
 
 }  // namespace app

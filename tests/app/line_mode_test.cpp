@@ -97,4 +97,15 @@ TEST(LineModeTest, AtATerminalItSaysItIsReadingStandardInput) {
   }
 }
 
+TEST(LineModeTest, AnUnreadableInputIsSaidOnOneLine) {
+  for (const Mode& mode : kModes) {
+    const cli::Run run = cli::CribbageWith({mode.command, "--json"}, testing::TempDir());
+    EXPECT_EQ(run.status, 1) << mode.command;
+    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find("cannot read standard input: Is a directory"), std::string::npos)
+        << run.err;
+  }
+}
+
 }  // namespace
