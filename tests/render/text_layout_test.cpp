@@ -31,6 +31,11 @@ std::string Describe(const TextSpan& s) {
   return d;
 }
 
+// Test names and failure messages show the case's name rather than its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, SplitsIntoStyledSpans) {
@@ -60,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"unknownTagStays", "a <i>b</i>", {"a <i>b</i>|"}},
                     ParseCase{"badColourStays", "<color=nope>x</color>", {"<color=nope>x|"}},
                     ParseCase{"strayCloseIgnored", "a</u>b", {"ab|"}},
-                    ParseCase{"openBracketAlone", "1 < 2", {"1 < 2|"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    ParseCase{"openBracketAlone", "1 < 2", {"1 < 2|"}}));
 
 TEST(ParseTest, ColourValuesAreRead) {
   auto spans = engine::ParseRichText("<color=#ff800080>x</color><color=white>y</color>");
@@ -102,6 +106,10 @@ struct WrapCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class WrapTest : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTest, BreaksLines) {
@@ -118,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"spacesAtTheBreakGo", "aa    bb", 1.5f, {"aa", "bb"}},
                     WrapCase{"longWordIsCut", "abcdefgh", 2, {"abcd", "efgh"}},
                     WrapCase{"hardBreaks", "a\nb c", 0, {"a", "b c"}},
-                    WrapCase{"tagsInsideAWord", "ab<b>cd</b> ef", 2.5f, {"abcd", "ef"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    WrapCase{"tagsInsideAWord", "ab<b>cd</b> ef", 2.5f, {"abcd", "ef"}}));
 
 TEST(LayoutTest, AlignsEachLineOnTheAnchor) {
   fake::Metrics metrics;
