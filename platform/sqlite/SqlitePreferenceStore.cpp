@@ -174,8 +174,10 @@ Outcome SqlitePreferenceStore::Database::Open(std::string& reason) {
   Outcome checked = Connect(reason);
   // Before anything is read: reading a store in write-ahead-log mode makes its index file, which
   // a read-only connection would leave behind read-only too.
-  if (checked == Outcome::Opened && sqlite3_db_readonly(db, "main") == 1)
-    checked = Failure(SQLITE_READONLY, reason);
+  if (checked == Outcome::Opened && sqlite3_db_readonly(db, "main") == 1) {
+    reason = store_files::ReadOnlyReason(path, "SQLite could open it only for reading");
+    checked = Outcome::Failed;
+  }
   // The checks only read, so a file that turns out not to be a store is moved aside as it was.
   if (checked == Outcome::Opened) checked = CheckIntegrity(reason);
   if (checked == Outcome::Opened) checked = CheckShape(reason);
@@ -212,8 +214,8 @@ Outcome SqlitePreferenceStore::Database::CheckIntegrity(std::string& reason) {
   return Outcome::Damaged;
 }
 
-// A store holds its one table, or none yet; anything else (another table, a view or an index
-// of that name) is some other program's database.
+// A store holds its one table, or none yet; anything else (another table, or a view, index or
+// trigger of any name) is some other program's database.
 Outcome SqlitePreferenceStore::Database::CheckShape(std::string& reason) {
   int code = SQLITE_OK;
   Statement schema = Prepare(kSchemaSql, code);
