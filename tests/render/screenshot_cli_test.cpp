@@ -36,8 +36,9 @@ Result RunCribbage(const std::vector<std::string>& env, const std::vector<std::s
   return r;
 }
 
+// Each test process gets names of its own, so runs from two checkouts at once do not collide.
 fs::path Temp(const std::string& name) {
-  return fs::path(testing::TempDir()) / name;
+  return fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
 }
 
 std::vector<std::string> Screenshot(const std::vector<std::string>& more) {
@@ -130,7 +131,7 @@ TEST_P(ScreenshotErrorTest, SaysWhatIsWrongAndExitsWithUsage) {
   EXPECT_EQ(cli::Lines(r.err).size(), 1u) << r.err;
 }
 
-const std::string kOut = "--out=" + (fs::path(testing::TempDir()) / "render_cli_bad.png").string();
+const std::string kOut = "--out=" + Temp("render_cli_bad.png").string();
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, ScreenshotErrorTest,

@@ -1,6 +1,7 @@
 // Rich-text parsing, word wrap, alignment and link lookup, measured with a fake font.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,38 @@ TEST(LayoutTest, NothingToLayOut) {
   EXPECT_TRUE(engine::LayoutText(Block(""), metrics, 10).runs.empty());
   EXPECT_TRUE(engine::LayoutText(Block("abc"), metrics, 0).runs.empty());
 }
+
+struct BlankCase {
+  const char* name;
+  const char* text;
+  bool richText;
+};
+
+void PrintTo(const BlankCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BlankTextTest : public testing::TestWithParam<BlankCase> {};
+
+TEST_P(BlankTextTest, LaysOutNothingWithEmptyBounds) {
+  fake::Metrics metrics;
+  for (TextVAlign align : {TextVAlign::Top, TextVAlign::Middle, TextVAlign::Bottom}) {
+    TextBlock b = Block(GetParam().text, 3, TextAlign::Center);
+    b.richText = GetParam().richText;
+    b.verticalAlign = align;
+    const auto layout = engine::LayoutText(b, metrics, 10);
+    EXPECT_TRUE(layout.runs.empty());
+    for (float bound : {layout.min.x, layout.min.y, layout.max.x, layout.max.y})
+      EXPECT_EQ(bound, 0.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BlankTextTest,
+    testing::Values(BlankCase{"oneSpace", " ", false}, BlankCase{"spaces", "     ", true},
+                    BlankCase{"emptyTag", "<b></b>", true},
+                    BlankCase{"spacesInTags", "<u> <color=red>  </color></u>", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkAtLocalTest, FindsTheLinkUnderAPoint) {
   fake::Metrics metrics;
