@@ -1,6 +1,7 @@
 // Tests of the pegboard's hole positions: inside the picture, on dark holes, never two alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "art/ArtLibrary.h"
 #include "art/ArtUnits.h"
 #include "art/Pegboard.h"
+#include "scenes/Layout.h"
+#include "scenes/PegboardObjects.h"
 
 namespace {
 
@@ -18,6 +21,63 @@ float Luminance(uint32_t p) {
   const float g = static_cast<float>((p >> 8) & 0xFF);
   const float b = static_cast<float>(p & 0xFF);
   return (0.3f * r + 0.59f * g + 0.11f * b) * 255.0f / a;
+}
+
+// The longest run of rows in a box that hold dark ink: the height of the text printed there
+// (a digit has ink on every row; grain and edges above or below it are not joined to it).
+int InkHeight(const engine::Image& board, float centreX, int top, int bottom) {
+  constexpr float kInk = 100.0f;
+  constexpr int kHalfWidth = 30;
+  constexpr int kInkPerRow = 3;
+  int run = 0;
+  int longest = 0;
+  for (int y = top; y <= bottom; ++y) {
+    int ink = 0;
+    for (int x = static_cast<int>(centreX) - kHalfWidth; x <= centreX + kHalfWidth; ++x) {
+      const uint32_t p = board.At(x, y);
+      if (p >> 24 == 0xFF && Luminance(p) < kInk) ++ink;
+    }
+    run = ink >= kInkPerRow ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+TEST(Pegboard, HoleNumbersStayReadableAtTheSmallestGameScaleIn1280x720) {
+  const auto board = art::CachedPicture("Board/Pegboard");
+  ASSERT_NE(board, nullptr);
+  // Window pixels per board pixel: the board at its smallest scale in the 1080-line world,
+  // seen in a 720-line window.
+  const float toScreen = scenes::kPegboardMinScale / art::kBoardPixelsPerUnit * 720.0f /
+                         (2 * scenes::kCameraHalfHeight);
+  constexpr float kReadable = 11.0f;
+  // Each number is printed beside its hole: under the human's outer row, over the computer's,
+  // between the two inner rows, and under the game hole. The bands keep clear of the holes.
+  constexpr int kClear = 10;
+  constexpr int kBand = 56;
+  struct Label {
+    int hole;
+    int top, bottom;  // the rows between which its number is printed
+  };
+  std::vector<Label> labels;
+  for (int n = 10; n <= 120; n += 10) {
+    const int human = static_cast<int>(art::PegboardHoleCentre(art::kHumanTrack, n)->y);
+    const int computer = static_cast<int>(art::PegboardHoleCentre(art::kComputerTrack, n)->y);
+    if (n <= 60) {
+      labels.push_back({n, human + kClear, human + kBand});
+      labels.push_back({n, computer - kBand, computer - kClear});
+    } else {
+      labels.push_back({n, computer + kClear, human - kClear});
+    }
+  }
+  const int game = static_cast<int>(art::PegboardHoleCentre(art::kHumanTrack, art::kGameHole)->y);
+  labels.push_back({art::kGameHole, game + 2 * kClear, game + kBand + kClear});
+  for (const Label& l : labels) {
+    const float x = art::PegboardHoleCentre(art::kHumanTrack, l.hole)->x;
+    const int height = InkHeight(*board, x, l.top, l.bottom);
+    EXPECT_GE(height * toScreen, kReadable)
+        << "hole " << l.hole << " rows " << l.top << ".." << l.bottom << ": " << height << " px";
+  }
 }
 
 TEST(Pegboard, EveryHoleLiesInsideTheBoardOnADrilledHole) {
