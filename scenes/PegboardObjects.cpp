@@ -2,7 +2,10 @@
 #include "scenes/PegboardObjects.h"
 
 #include <string>
+#include <string_view>
 
+#include "look/Pegboard.h"
+#include "look/Pictures.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/SceneObject.h"
@@ -14,44 +17,24 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// FIXME: take these from the look catalogue; until it exists they repeat the layout of the
-// board picture (pixels from its top-left corner, the computer's track mirrored).
-constexpr float kBoardPixelsPerUnit = 40.0f;
-constexpr float kBoardPixelWidth = 1600.0f;
-constexpr float kBoardPixelHeight = 340.0f;
-constexpr float kOuterRowY = 262.0f;
-constexpr float kInnerRowY = 218.0f;
-constexpr float kFirstHoleX = 190.0f;
-constexpr float kHolePitch = 20.0f;
-constexpr float kGroupGap = 14.0f;
-constexpr float kStartHoleX = 140.0f;
-constexpr float kGameHoleX = 78.0f;
-constexpr int kHolesPerRow = 60;
-constexpr int kHolesPerGroup = 5;
+namespace board = look::pegboard;
 
-Vec3 BoardPoint(bool human, float x, float y) {
-  const float fromTop = human ? y : kBoardPixelHeight - y;
-  return {(x - kBoardPixelWidth / 2) / kBoardPixelsPerUnit,
-          (kBoardPixelHeight / 2 - fromTop) / kBoardPixelsPerUnit, 0};
+Vec3 InWorld(board::Point p) {
+  return {p.x, p.y, 0};
 }
 
-float ColumnX(int column) {
-  return kFirstHoleX + column * kHolePitch +
-         static_cast<float>(column / kHolesPerGroup) * kGroupGap;
+int TrackOf(bool human) {
+  return human ? board::kHumanTrack : board::kComputerTrack;
 }
 
-// Holes 1..60 run out along the outer row, 61..120 come back along the inner row.
-Vec3 HolePosition(bool human, int hole) {
-  if (hole <= kHolesPerRow) return BoardPoint(human, ColumnX(hole - 1), kOuterRowY);
-  return BoardPoint(human, ColumnX(scoring::kLastHole - hole), kInnerRowY);
+// The hole of a score; score 0 is peg 1's start hole, where no peg is ever stepped to.
+Vec3 HolePosition(bool human, int score) {
+  if (score == 0) return InWorld(*board::StartHoleWorld(TrackOf(human), 0));
+  return InWorld(*board::HoleWorld(TrackOf(human), score));
 }
 
 Vec3 StartHolePosition(bool human, bool pinNumber) {
-  return BoardPoint(human, kStartHoleX, pinNumber ? kOuterRowY : kInnerRowY);
-}
-
-Vec3 GameHolePosition() {
-  return BoardPoint(true, kGameHoleX, kBoardPixelHeight / 2);
+  return InWorld(*board::StartHoleWorld(TrackOf(human), pinNumber ? 0 : 1));
 }
 
 // Drawing orders: the board, then the hole markers, the shadows and the pegs (20..29, which the
@@ -60,6 +43,11 @@ constexpr int kBoardOrder = 10;
 constexpr int kMarkerOrder = 12;
 constexpr int kShadowOrder = 15;
 constexpr Vec3 kShadowOffset{0.05f, -0.05f, 0};
+// The players' colours: the human's pegs are yellow, the computer's red, as the game hole shows.
+constexpr const char* kHumanPegPicture = look::kPegPictures[0];
+constexpr const char* kCompPegPicture = look::kPegPictures[1];
+constexpr const char* kPinUpSound = "Sounds/PegUp";
+constexpr const char* kPinDownSound = "Sounds/PegDown";
 
 using scoring::PinMover;
 struct PegSpec {
@@ -77,7 +65,7 @@ constexpr PegSpec kPegs[] = {
     {"CompPin2", false, false, 22, &PinMover::compPin2, &PinMover::compPinSprite2},
 };
 
-engine::SpriteRenderer& AddSprite(SceneObject& o, const char* path, engine::DrawLayer layer,
+engine::SpriteRenderer& AddSprite(SceneObject& o, std::string_view path, engine::DrawLayer layer,
                                   int order) {
   auto& sprite = o.AddComponent<engine::SpriteRenderer>(o.app().resources().LoadSprite(path));
   sprite.layer = layer;
@@ -91,8 +79,8 @@ SceneObject& HoleRow(SceneObject& board, const char* name, bool human, engine::D
       (human ? scoring::kHumanWinColour : scoring::kCompWinColour).WithAlpha(0);
   for (int score = 0; score <= scoring::kLastHole; ++score) {
     SceneObject& hole = row.AddChild(std::to_string(score));
-    hole.localPosition = score == 0 ? StartHolePosition(human, true) : HolePosition(human, score);
-    AddSprite(hole, "Board/HoleMarker", layer, kMarkerOrder).color = unreached;
+    hole.localPosition = HolePosition(human, score);
+    AddSprite(hole, look::kHoleMarkerPicture, layer, kMarkerOrder).color = unreached;
   }
   return row;
 }
@@ -101,11 +89,11 @@ SceneObject& HoleRow(SceneObject& board, const char* name, bool human, engine::D
 void AddPeg(PinMover& mover, SceneObject& board, const PegSpec& spec, engine::DrawLayer layer) {
   SceneObject& pin = board.AddChild(spec.name);
   pin.localPosition = StartHolePosition(spec.human, spec.pinNumber);
-  const char* picture = spec.human ? "Board/PegYellow" : "Board/PegRed";
+  const char* picture = spec.human ? kHumanPegPicture : kCompPegPicture;
   mover.*spec.sprite = &AddSprite(pin.AddChild("Peg"), picture, layer, spec.order);
   SceneObject& shadow = pin.AddChild("Shadow");
   shadow.localPosition = kShadowOffset;
-  AddSprite(shadow, "Board/PegShadow", layer, kShadowOrder);
+  AddSprite(shadow, look::kPegShadowPicture, layer, kShadowOrder);
   mover.*spec.pin = &pin;
 }
 
@@ -116,20 +104,20 @@ PinMover& BuildPegboard(SceneObject& parent, const PegboardPlacement& placement)
   board.localPosition = placement.position;
   board.localScale = {placement.scale, placement.scale, 1};
   const engine::DrawLayer layer = placement.layer;
-  AddSprite(board, "Board/Pegboard", layer, kBoardOrder);
+  AddSprite(board, look::kPegboardPicture, layer, kBoardOrder);
 
   auto& mover = board.AddComponent<PinMover>();
   mover.humanParent = &HoleRow(board, "HumanHoles", true, layer);
   mover.compParent = &HoleRow(board, "CompHoles", false, layer);
   mover.endPoint = &board.AddChild("GameHole");
-  mover.endPoint->localPosition = GameHolePosition();
-  AddSprite(*mover.endPoint, "Board/GameHoleMarker", layer, kMarkerOrder).color =
+  mover.endPoint->localPosition = HolePosition(true, board::kGameHole);
+  AddSprite(*mover.endPoint, look::kGameHoleMarkerPicture, layer, kMarkerOrder).color =
       engine::kWhite.WithAlpha(0);
   for (const PegSpec& spec : kPegs)
     AddPeg(mover, board, spec, layer);
   mover.source = &board.AddComponent<engine::AudioSource>();
-  mover.pinUp = board.app().resources().LoadClip("Sounds/PegUp");
-  mover.pinDown = board.app().resources().LoadClip("Sounds/PegDown");
+  mover.pinUp = board.app().resources().LoadClip(kPinUpSound);
+  mover.pinDown = board.app().resources().LoadClip(kPinDownSound);
   return mover;
 }
 

@@ -14,16 +14,13 @@ class PinMover;
 
 namespace scenes {
 
-// The board's size at scale 1, in world units.
-inline constexpr float kPegboardWorldWidth = 40.0f;
-inline constexpr float kPegboardWorldHeight = 8.5f;
 // The smallest scale of the board (in the 1920x1080 world, scalers included) at which its hole
 // numbers stay at least 11 pixels tall in a 1280x720 window.
 inline constexpr float kPegboardMinScale = 0.8f;
 
 struct PegboardPlacement {
   engine::Vec3 position{};  // the board's centre, in the parent's units
-  float scale = 1.0f;
+  float scale = 1.0f;       // 1: look::pegboard::kWorldWidth x kWorldHeight (40 x 8.5 units)
   engine::DrawLayer layer = engine::DrawLayer::Default;
 };
 

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "art/ArtUnits.h"
-#include "art/Pegboard.h"
 #include "art/ResourceBridge.h"
+#include "look/Pegboard.h"
 #include "platform/App.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -21,6 +20,7 @@ using engine::SceneObject;
 using engine::SequenceHandle;
 using engine::Vec3;
 using scoring::PinMover;
+namespace board = look::pegboard;
 
 constexpr float kEpsilon = 1e-4f;
 constexpr double kFrame = engine::HeadlessRunner::kStep;
@@ -92,20 +92,17 @@ struct Board {
     return *sprites[peg];
   }
   // A point of the board picture (pixels from its top-left corner) in the world.
-  Vec3 BoardPixel(art::PixelPoint p) const {
-    const Vec3 local{(p.x - art::kPegboardWidth / 2.0f) / art::kBoardPixelsPerUnit,
-                     (art::kPegboardHeight / 2.0f - p.y) / art::kBoardPixelsPerUnit, 0};
-    return mover.object().WorldMatrix().Apply(local);
+  Vec3 BoardPixel(board::Point p) const {
+    const board::Point local = board::PixelToWorld(p);
+    return mover.object().WorldMatrix().Apply({local.x, local.y, 0});
   }
   // Where the picture drew the hole of a score (121: the game hole).
   Vec3 Hole(bool human, int score) const {
-    return BoardPixel(
-        *art::PegboardHoleCentre(human ? art::kHumanTrack : art::kComputerTrack, score));
+    return BoardPixel(*board::HolePixel(human ? board::kHumanTrack : board::kComputerTrack, score));
   }
   Vec3 StartHole(Peg peg) const {
-    const int track = peg < kComp1 ? art::kHumanTrack : art::kComputerTrack;
-    return BoardPixel(
-        *art::PegboardStartHoleCentre(track, peg == kHuman1 || peg == kComp1 ? 0 : 1));
+    const int track = peg < kComp1 ? board::kHumanTrack : board::kComputerTrack;
+    return BoardPixel(*board::StartHolePixel(track, peg == kHuman1 || peg == kComp1 ? 0 : 1));
   }
   engine::SpriteRenderer& Marker(bool human, int score) const {
     SceneObject* row = human ? mover.humanParent : mover.compParent;
@@ -150,7 +147,7 @@ struct Board {
     const bool human = peg < kComp1;
     std::vector<int> visits;
     for (const Sample& s : trace) {
-      for (int score = 1; score <= art::kGameHole; ++score) {
+      for (int score = 1; score <= board::kGameHole; ++score) {
         if (Near(s.at[peg], Hole(human, score)) && (visits.empty() || visits.back() != score))
           visits.push_back(score);
       }
@@ -205,7 +202,7 @@ TEST(PegboardObjects, EveryHoleAndPegStandsWhereTheBoardPictureDrewIt) {
     }
   }
   ASSERT_NE(b.mover.endPoint, nullptr);
-  EXPECT_TRUE(Near(b.mover.endPoint->WorldPosition(), b.Hole(true, art::kGameHole)));
+  EXPECT_TRUE(Near(b.mover.endPoint->WorldPosition(), b.Hole(true, board::kGameHole)));
   ASSERT_NE(b.mover.endPoint->GetComponent<engine::SpriteRenderer>(), nullptr);
   EXPECT_LT(b.mover.endPoint->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
   for (int p = 0; p < kPegCount; ++p) {
@@ -369,10 +366,10 @@ void ExpectFinalMove(Board& b, bool human, Peg peg, int from) {
   const State was = StateOf(b.mover);
   const Trace trace = b.Follow({b.FinalMove(human)});
   std::vector<int> expected = Range(from, scoring::kLastHole);
-  expected.push_back(art::kGameHole);
+  expected.push_back(board::kGameHole);
   EXPECT_EQ(b.Visits(trace, peg), expected);
   const Vec3 last = b.Hole(human, scoring::kLastHole);
-  const Vec3 game = b.Hole(human, art::kGameHole);
+  const Vec3 game = b.Hole(human, board::kGameHole);
   const size_t leaves = LastAt(trace, peg, last);
   const size_t arrives = FirstAt(trace, peg, game);
   for (size_t i = leaves; i < trace.size(); ++i)
