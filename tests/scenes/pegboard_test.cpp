@@ -432,4 +432,14 @@ TEST(PinMover, AStoppedCallerLeavesTheMoveToFinishAndTheQueueWorking) {
   EXPECT_TRUE(StateOf(b.mover) == (State{10, 12, 0, 0, false, false}));
 }
 
+TEST(PinMover, ACallerWaitingOnABoardThatGoesAwayEndsToo) {
+  Board b;
+  const SequenceHandle request = b.Move(true, 10);
+  b.run.RunFrames(30);
+  b.mover.object().Destroy();
+  b.run.RunFrames(3);
+  EXPECT_FALSE(request.IsRunning());
+  EXPECT_EQ(b.root.Find("Pegboard"), nullptr);
+}
+
 }  // namespace
