@@ -31,6 +31,10 @@ using board::kStartHoleX;
 using board::TrackY;
 
 constexpr double kHoleRadius = 5.5;
+// The hole numbers, large enough to read on a 720-line window with the board at its smallest.
+constexpr double kNumberSize = 32;
+constexpr double kNumberBelowRow = 36;
+constexpr double kGameNumberBelowHole = 40;
 
 constexpr double kBoardInset = 6.0;
 constexpr double kBoardRadius = 64.0;
@@ -134,14 +138,15 @@ void Labels(cairo_t* cr) {
   for (int n = 10; n <= 60; n += 10) {
     const double x = ColumnX(n - 1);
     std::snprintf(text, sizeof(text), "%d", n);
-    draw::CentredText(cr, "DejaVu Sans", true, false, 13, x, kOuterRowY + 36, text);
-    draw::CentredText(cr, "DejaVu Sans", true, false, 13, x, board::kHeight - kOuterRowY - 36,
+    draw::CentredText(cr, "DejaVu Sans", true, false, kNumberSize, x, kOuterRowY + kNumberBelowRow,
                       text);
+    draw::CentredText(cr, "DejaVu Sans", true, false, kNumberSize, x,
+                      board::kHeight - kOuterRowY - kNumberBelowRow, text);
   }
   for (int n = 70; n <= 120; n += 10) {
     std::snprintf(text, sizeof(text), "%d", n);
-    draw::CentredText(cr, "DejaVu Sans", true, false, 13, ColumnX(kHolesPerRow * 2 - n), kMiddleY,
-                      text);
+    draw::CentredText(cr, "DejaVu Sans", true, false, kNumberSize, ColumnX(kHolesPerRow * 2 - n),
+                      kMiddleY, text);
   }
 }
 
@@ -155,7 +160,8 @@ void GameHole(cairo_t* cr) {
   cairo_fill(cr);
   Hole(cr, kGameHoleX, kMiddleY, 7.5);
   draw::SetColour(cr, draw::Darker(kWalnut, 0.25), 0.85);
-  draw::CentredText(cr, "DejaVu Serif", true, false, 15, kGameHoleX, kMiddleY + 34, "121");
+  draw::CentredText(cr, "DejaVu Serif", true, false, kNumberSize, kGameHoleX,
+                    kMiddleY + kGameNumberBelowHole, "121");
 }
 
 // The four suits inlaid at the far end, where the tracks turn back.
