@@ -12,6 +12,7 @@ struct Command {
   const char* usage;    // one line for --help, after the command name
   const char* summary;  // what it does, in a few words
   int (*run)(const std::vector<std::string>& args);
+  const char* details = nullptr;  // `cribbage NAME --help`: its options and forms, line by line
 };
 
 // Adds a command to the table that main() dispatches on.
@@ -25,6 +26,7 @@ const std::vector<Command>& AllCommands();
 // Exit statuses shared by every command.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitSomeLinesFailed = 1;
+inline constexpr int kExitOutputFailed = 1;  // standard output could not be written
 inline constexpr int kExitUsage = 2;
 
 }  // namespace app

@@ -1,14 +1,14 @@
 // `cribbage count`: the show of a hand or crib with its starter, or the distribution of totals.
 #include <cctype>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Bootstrap.h"
+#include "app/CardText.h"
 #include "app/Command.h"
+#include "app/LineMode.h"
 #include "match/CardCode.h"
 #include "scoring/HandDistribution.h"
 #include "scoring/HandScorer.h"
@@ -20,6 +20,7 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kName = "count";
 constexpr const char* kCardsWhat = "four cards and the starter";
 constexpr const char* kCribWord = "crib";
+constexpr const char* kLinesWhat = "hands of four cards and the starter";
 
 struct Options {
   bool crib = false;
@@ -60,7 +61,7 @@ void PrintShow(const Show& show, bool json) {
   for (const scoring::Point& item : show.items) {
     std::string cards;
     for (match::CardCode card : item.posibilities)
-      cards += " " + match::FindCard(card);
+      cards += " " + app::CardText(card);
     std::printf("%-12s %2d %s\n", item.text.c_str(), item.point, cards.c_str());
   }
   std::printf("%-12s %2d\n", "Total", show.total);
@@ -88,36 +89,24 @@ bool IsCribWord(std::string word) {
   return word == kCribWord;
 }
 
-// Each line holds five card words, optionally followed by "crib"; blank lines are skipped.
-int CountLines(const Options& options) {
-  int status = app::kExitOk;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    std::istringstream in(line);
-    std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
-    if (words.empty()) continue;
-    bool crib = options.crib;
-    if (IsCribWord(words.back())) {
-      crib = true;
-      words.pop_back();
-    }
-    const match::CardList list = match::ParseCardList(words, scoring::kShowCards, kCardsWhat);
-    if (list.error.empty()) {
-      PrintShow(Score(list.cards, crib), options.json);
-    } else {
-      status = app::kExitSomeLinesFailed;
-      const std::string text =
-          options.json ? Json{{"error", list.error}}.dump() : "error: " + list.error;
-      std::puts(text.c_str());
-    }
-    if (!options.json) std::puts("");
+match::CardList ReadCards(const std::vector<std::string>& words) {
+  return match::ParseCardList(app::ShownWords(words), scoring::kShowCards, kCardsWhat);
+}
+
+// A line holds five card words, optionally followed by "crib".
+std::string CountLine(std::vector<std::string> words, const Options& options) {
+  bool crib = options.crib;
+  if (IsCribWord(words.back())) {
+    crib = true;
+    words.pop_back();
   }
-  return status;
+  const match::CardList list = ReadCards(words);
+  if (list.error.empty()) PrintShow(Score(list.cards, crib), options.json);
+  return list.error;
 }
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "cribbage %s: %s\n", kName, message.c_str());
-  return app::kExitUsage;
+  return app::UsageError(kName, message);
 }
 
 int RunCount(const std::vector<std::string>& args) {
@@ -130,7 +119,8 @@ int RunCount(const std::vector<std::string>& args) {
     } else if (arg == "--distribution") {
       options.distribution = true;
     } else if (arg.rfind("--", 0) == 0) {
-      return UsageError("unknown option '" + arg + "'; expected --crib, --json or --distribution");
+      return UsageError("unknown option '" + app::ShownWord(arg) +
+                        "'; expected --crib, --json or --distribution");
     } else {
       options.words.push_back(arg);
     }
@@ -140,8 +130,12 @@ int RunCount(const std::vector<std::string>& args) {
       return UsageError("--distribution counts every hand and takes no cards");
     return PrintDistribution(options.crib);
   }
-  if (options.words.empty()) return CountLines(options);
-  const match::CardList list = match::ParseCardList(options.words, scoring::kShowCards, kCardsWhat);
+  if (options.words.empty()) {
+    return app::RunLines(
+        {kName, kLinesWhat, options.json},
+        [&options](const std::vector<std::string>& words) { return CountLine(words, options); });
+  }
+  const match::CardList list = ReadCards(options.words);
   if (!list.error.empty()) return UsageError(list.error);
   PrintShow(Score(list.cards, options.crib), options.json);
   return app::kExitOk;
@@ -153,6 +147,14 @@ const app::CommandRegistration kRegistration({
     "--distribution [--crib]",
     "scores a hand or crib with its starter, item by item",
     RunCount,
+    "  --crib          count a crib: a flush needs all five cards\n"
+    "  --json          one JSON object per hand; its cards keep the game's names (\"S5\")\n"
+    "  --distribution  how many of the 12994800 hands score each total from 0 to 29, as JSON\n"
+    "With no cards it reads one hand per line from standard input; \"crib\" at the end of a\n"
+    "line counts that line as a crib. A bad line is reported with its number, the other lines\n"
+    "are still counted, and the exit status is 1.\n"
+    "Cards: C1..S13 (suit letter and number) or rank and suit (AC, 10D, TD, JS, qh); text\n"
+    "output writes them rank first (5S, 10H, JD).",
 });
 
 }  // namespace

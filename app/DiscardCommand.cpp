@@ -1,14 +1,16 @@
 // `cribbage discard`: the two cards the Expert opponent lays away from six, with every keep's
 // score.
+#include <algorithm>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "app/Bootstrap.h"
+#include "app/CardText.h"
 #include "app/Command.h"
+#include "app/LineMode.h"
 #include "match/CardCode.h"
 #include "opponent/Discard.h"
 
@@ -18,8 +20,12 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kName = "discard";
 constexpr const char* kCardsWhat = "the six dealt cards";
+constexpr const char* kLinesWhat = "deals of six cards";
 // Nine significant digits, trailing zeros kept, give back the exact 32-bit float.
 constexpr const char* kScoreFormat = "%#.9g";
+constexpr const char* kScoreNote =
+    "score: the opponent's estimate of a keep over the 46 possible starters, not the exact "
+    "expected value";
 
 struct Decision {
   opponent::DealtHand hand{};
@@ -57,40 +63,49 @@ std::string DecisionJson(const Decision& d) {
   return out + "]}";
 }
 
-void PrintDecision(const Decision& d, bool json) {
-  if (json) {
-    std::puts(DecisionJson(d).c_str());
-    return;
-  }
-  std::printf("discard %d %d: %s %s\n", d.discard[0], d.discard[1],
-              match::FindCard(d.hand[d.discard[0]]).c_str(),
-              match::FindCard(d.hand[d.discard[1]]).c_str());
-  for (int k = 0; k < opponent::kKeepCount; ++k) {
+// The keeps from the best score down; equal scores keep their order, so the first is the keep
+// the opponent chooses.
+std::vector<int> RankedKeeps(const opponent::KeepScores& scores) {
+  std::vector<int> keeps(opponent::kKeepCount);
+  std::iota(keeps.begin(), keeps.end(), 0);
+  std::stable_sort(keeps.begin(), keeps.end(),
+                   [&scores](int a, int b) { return scores[a] > scores[b]; });
+  return keeps;
+}
+
+// Text output counts positions from 1, as a player counts the cards in a hand.
+void PrintDecisionText(const Decision& d) {
+  std::printf("lays away cards %d and %d: %s %s\n", d.discard[0] + 1, d.discard[1] + 1,
+              app::CardText(d.hand[d.discard[0]]).c_str(),
+              app::CardText(d.hand[d.discard[1]]).c_str());
+  std::puts(kScoreNote);
+  std::printf("%4s  %-7s  %-15s  %s\n", "rank", "keep", "cards", "score");
+  int rank = 0;
+  for (int k : RankedKeeps(d.scores)) {
     const opponent::Keep& keep = opponent::FourCombs()[k];
-    std::printf("keep %d %d %d %d  %s\n", keep[0], keep[1], keep[2], keep[3],
-                ScoreText(d.scores[k]).c_str());
+    std::string cards;
+    for (int position : keep)
+      cards += (cards.empty() ? "" : " ") + app::CardText(d.hand[position]);
+    std::printf("%4d  %d %d %d %d  %-15s  %s\n", ++rank, keep[0] + 1, keep[1] + 1, keep[2] + 1,
+                keep[3] + 1, cards.c_str(), ScoreText(d.scores[k]).c_str());
   }
 }
 
-// One deal of six card words per line; blank lines are skipped.
-int DecideLines(bool json) {
-  int status = app::kExitOk;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    std::istringstream in(line);
-    const std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
-    if (words.empty()) continue;
-    const match::CardList list = match::ParseCardList(words, opponent::kDealtCards, kCardsWhat);
-    if (list.error.empty()) {
-      PrintDecision(Decide(list.cards), json);
-    } else {
-      status = app::kExitSomeLinesFailed;
-      const std::string text = json ? Json{{"error", list.error}}.dump() : "error: " + list.error;
-      std::puts(text.c_str());
-    }
-    if (!json) std::puts("");
+match::CardList ReadCards(const std::vector<std::string>& words) {
+  return match::ParseCardList(app::ShownWords(words), opponent::kDealtCards, kCardsWhat);
+}
+
+// Decides one deal and prints it; gives why the words are not a deal instead.
+std::string DecideWords(const std::vector<std::string>& words, bool json) {
+  const match::CardList list = ReadCards(words);
+  if (!list.error.empty()) return list.error;
+  const Decision decision = Decide(list.cards);
+  if (json) {
+    std::puts(DecisionJson(decision).c_str());
+  } else {
+    PrintDecisionText(decision);
   }
-  return status;
+  return {};
 }
 
 int RunDiscard(const std::vector<std::string>& args) {
@@ -100,21 +115,19 @@ int RunDiscard(const std::vector<std::string>& args) {
     if (arg == "--json") {
       json = true;
     } else if (arg.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "cribbage %s: unknown option '%s'; expected --json\n", kName,
-                   arg.c_str());
-      return app::kExitUsage;
+      return app::UsageError(kName,
+                             "unknown option '" + app::ShownWord(arg) + "'; expected --json");
     } else {
       words.push_back(arg);
     }
   }
-  if (words.empty()) return DecideLines(json);
-  const match::CardList list = match::ParseCardList(words, opponent::kDealtCards, kCardsWhat);
-  if (!list.error.empty()) {
-    std::fprintf(stderr, "cribbage %s: %s\n", kName, list.error.c_str());
-    return app::kExitUsage;
+  if (words.empty()) {
+    return app::RunLines({kName, kLinesWhat, json}, [json](const std::vector<std::string>& line) {
+      return DecideWords(line, json);
+    });
   }
-  PrintDecision(Decide(list.cards), json);
-  return app::kExitOk;
+  const std::string error = DecideWords(words, json);
+  return error.empty() ? app::kExitOk : app::UsageError(kName, error);
 }
 
 const app::CommandRegistration kRegistration({
@@ -122,6 +135,13 @@ const app::CommandRegistration kRegistration({
     "[--json] CARD CARD CARD CARD CARD CARD | [--json] < deals",
     "shows the two cards the Expert opponent lays away, and every keep's score",
     RunDiscard,
+    "  --json  one JSON object per deal: the discard's positions (counted from 0), its cards\n"
+    "          by the game's names (\"S5\") and the score of each of the 15 keeps\n"
+    "Text output counts positions from 1 and ranks the keeps from the best score down. The\n"
+    "score is the opponent's own estimate of a keep, not the exact expected value.\n"
+    "With no cards it reads one deal per line from standard input; a bad line is reported\n"
+    "with its number, the other lines are still decided, and the exit status is 1.\n"
+    "Cards: C1..S13 (suit letter and number) or rank and suit (AC, 10D, TD, JS, qh).",
 });
 
 }  // namespace

@@ -58,6 +58,9 @@ int RunScreenshot(const std::vector<std::string>& args) {
   Options o;
   std::string error = Parse(args, &o);
   if (!error.empty()) return app::UsageError(kName, error);
+  // Before any drawing, so a long render never ends in a file that cannot be written.
+  error = engine::CheckPngPath(o.out);
+  if (!error.empty()) return app::UsageError(kName, error);
   auto session = app::Session::Start(o.boot, &error);
   if (!session) return app::UsageError(kName, error);
   engine::App& game = session->app();
@@ -87,6 +90,13 @@ const app::CommandRegistration kRegistration({
     "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR]",
     "draws a scene without a window, after N frames (1), and saves it as PNG",
     RunScreenshot,
+    "  --scene NAME    the scene to draw; `cribbage --help` lists the names\n"
+    "  --out FILE.png  checked before drawing; the picture goes to a new file beside it that\n"
+    "                  replaces FILE.png only once complete (through a link, its target)\n"
+    "  --frames N      how many frames to run, the last one saved (1 to 1000000; 1)\n"
+    "  --size WxH      the picture's size, each side 16 to 8192 pixels (1920x1080)\n"
+    "  --seed S        the random seed (1); the same seed draws the same picture\n"
+    "  --data-dir DIR  the folder of the profile and settings",
 });
 
 }  // namespace

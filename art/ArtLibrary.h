@@ -28,17 +28,18 @@ struct PictureInfo {
   int sliceBottom = 0;
 };
 
-// Every path the game names, in a stable order, with the letter case the game's own code uses.
-// Sizes are in ArtUnits.h; pivots are central unless said otherwise.
+// Every path the game names, in a stable order, with the letter case the game's own code uses
+// (the game builds them with look/Pictures.h). Sizes are in ArtUnits.h; pivots are central
+// unless said otherwise.
 //  Cards/Face, Cards/Shadow (the card grown by 24 px, blurred), Cards/Glow (a gold outline for
 //    the "count" highlight), Cards/Types/Type0..5/Club|Diamond|Heart|Spade (256 px squares),
 //    Cards/CardBacks/CardBack0..7, Cards/CardTypes/CardType0..5 (style previews),
 //    Cards/Courts/Jack|Queen|King + Red|Dark (optional emblems for court cards).
 //  Backgrounds/Background0..7 (fill the 1080p camera), Tables/table0..7 (the railed mat with its
 //    shadow margin), SettingsBackgrounds/Background0..7 (picker tiles), Avatars/avatar_0..20.
-//  Board/Pegboard (see Pegboard.h), Board/PegYellow|PegRed|PegBlue|PegGreen (pivot at the tip),
-//    Board/PegShadow, Board/HoleMarker and Board/GameHoleMarker (white, to be tinted),
-//    Board/CribMarker.
+//  Board/Pegboard (holes in look/Pegboard.h), Board/PegYellow|PegRed|PegBlue|PegGreen (pivot
+//    at the tip), Board/PegShadow, Board/HoleMarker and Board/GameHoleMarker (white, to be
+//    tinted), Board/CribMarker.
 //  UI/ButtonPrimary|Secondary|Gold|Danger|Disabled, UI/ButtonRound|RoundGold|RoundDark, UI/Panel,
 //    UI/PanelDark, UI/ScoreBubbleHuman|Computer, UI/ToggleOn|Off, UI/SliderTrack|Fill|Knob,
 //    UI/ProgressBack|Fill, UI/InputField, UI/Tab|TabSelected, UI/RibbonGold|Red, UI/CountBox,

@@ -1,10 +1,12 @@
 // The 21 player portraits: friendly flat faces with varied skin, hair, clothes and accessories.
 #include <cmath>
-#include <string>
+#include <iterator>
 
 #include "art/ArtUnits.h"
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
+#include "look/Counts.h"
+#include "look/Pictures.h"
 
 namespace art {
 
@@ -85,7 +87,7 @@ constexpr Portrait kPortraits[] = {
 };
 
 constexpr int kPortraitCount = static_cast<int>(std::size(kPortraits));
-static_assert(kPortraitCount == 21, "the profile offers 21 portraits");
+static_assert(kPortraitCount == look::kAvatarCount, "a portrait for every avatar");
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_save(cr);
@@ -323,7 +325,7 @@ void PaintAvatar(cairo_t* cr, const Portrait& p, int w, int h) {
 void AddAvatarPictures(PictureList& list) {
   for (int i = 0; i < kPortraitCount; ++i) {
     const Portrait& p = kPortraits[i];
-    list.push_back({"Avatars/avatar_" + std::to_string(i), CentredInfo(kAvatarSize, kAvatarSize),
+    list.push_back({look::AvatarPicture(i), CentredInfo(kAvatarSize, kAvatarSize),
                     [&p](cairo_t* cr, int w, int h) { PaintAvatar(cr, p, w, h); }});
   }
 }

@@ -1,14 +1,15 @@
 // The pegboard: the wooden board, its pegs, the hole markers and where each hole lies.
 #include <cmath>
 #include <cstdio>
-#include <string>
+#include <iterator>
 
 #include "art/ArtUnits.h"
 #include "art/Draw.h"
-#include "art/Pegboard.h"
 #include "art/PictureCatalog.h"
 #include "art/Suits.h"
 #include "art/Texture.h"
+#include "look/Pegboard.h"
+#include "look/Pictures.h"
 
 namespace art {
 
@@ -16,19 +17,24 @@ namespace {
 
 using draw::Rgb;
 
-// Hole layout, in board picture pixels. Each track has an outer and an inner row; the
-// computer's track mirrors the human's about the board's middle line.
-constexpr float kOuterRowY = 262.0f;
-constexpr float kInnerRowY = 218.0f;
-constexpr float kFirstHoleX = 190.0f;
-constexpr float kHolePitch = 20.0f;
-constexpr float kGroupGap = 14.0f;
-constexpr int kHolesPerRow = 60;
-constexpr int kHolesPerGroup = 5;
-constexpr float kStartHoleX = 140.0f;
-constexpr float kGameHoleX = 78.0f;
-constexpr float kMiddleY = kPegboardHeight / 2.0f;
+namespace board = look::pegboard;
+using board::ColumnX;
+using board::kComputerTrack;
+using board::kGameHoleX;
+using board::kHolesPerGroup;
+using board::kHolesPerRow;
+using board::kHumanTrack;
+using board::kInnerRowY;
+using board::kMiddleY;
+using board::kOuterRowY;
+using board::kStartHoleX;
+using board::TrackY;
+
 constexpr double kHoleRadius = 5.5;
+// The hole numbers, large enough to read on a 720-line window with the board at its smallest.
+constexpr double kNumberSize = 32;
+constexpr double kNumberBelowRow = 36;
+constexpr double kGameNumberBelowHole = 40;
 
 constexpr double kBoardInset = 6.0;
 constexpr double kBoardRadius = 64.0;
@@ -45,24 +51,10 @@ constexpr float kPegPivotY = 0.92f;
 constexpr int kMarkerSize = 26;
 constexpr int kGameMarkerSize = 52;
 
-struct PegColour {
-  const char* name;
-  Rgb colour;
-};
-
-constexpr PegColour kPegs[] = {{"Board/PegYellow", draw::FromBytes(255, 222, 80)},
-                               {"Board/PegRed", draw::FromBytes(231, 26, 85)},
-                               {"Board/PegBlue", draw::FromBytes(40, 118, 226)},
-                               {"Board/PegGreen", draw::FromBytes(36, 170, 96)}};
-
-float Mirror(int track, float y) {
-  return track == kHumanTrack ? y : kPegboardHeight - y;
-}
-
-float ColumnX(int column) {
-  return kFirstHoleX + column * kHolePitch +
-         static_cast<float>(column / kHolesPerGroup) * kGroupGap;
-}
+// The colours of look::kPegPictures, in its order.
+constexpr Rgb kPegColours[] = {draw::FromBytes(255, 222, 80), draw::FromBytes(231, 26, 85),
+                               draw::FromBytes(40, 118, 226), draw::FromBytes(36, 170, 96)};
+static_assert(std::size(kPegColours) == std::size(look::kPegPictures), "a colour for every peg");
 
 void Hole(cairo_t* cr, double x, double y, double r) {
   // A lit lower lip, the dark shaft and a shadow under the upper rim.
@@ -120,7 +112,7 @@ void BoardBody(cairo_t* cr, int w, int h) {
 
 // A walnut inlay under each track's two rows, edged with a thin brass line.
 void TrackInlay(cairo_t* cr, int track) {
-  const double top = std::min(Mirror(track, kOuterRowY), Mirror(track, kInnerRowY)) - 20;
+  const double top = std::min(TrackY(track, kOuterRowY), TrackY(track, kInnerRowY)) - 20;
   const double x = kStartHoleX - 24;
   const double width = ColumnX(kHolesPerRow - 1) + 24 - x;
   draw::RoundedRect(cr, x, top, width, 84, 20);
@@ -146,14 +138,15 @@ void Labels(cairo_t* cr) {
   for (int n = 10; n <= 60; n += 10) {
     const double x = ColumnX(n - 1);
     std::snprintf(text, sizeof(text), "%d", n);
-    draw::CentredText(cr, "DejaVu Sans", true, false, 13, x, kOuterRowY + 36, text);
-    draw::CentredText(cr, "DejaVu Sans", true, false, 13, x, kPegboardHeight - kOuterRowY - 36,
+    draw::CentredText(cr, "DejaVu Sans", true, false, kNumberSize, x, kOuterRowY + kNumberBelowRow,
                       text);
+    draw::CentredText(cr, "DejaVu Sans", true, false, kNumberSize, x,
+                      board::kHeight - kOuterRowY - kNumberBelowRow, text);
   }
   for (int n = 70; n <= 120; n += 10) {
     std::snprintf(text, sizeof(text), "%d", n);
-    draw::CentredText(cr, "DejaVu Sans", true, false, 13, ColumnX(kHolesPerRow * 2 - n), kMiddleY,
-                      text);
+    draw::CentredText(cr, "DejaVu Sans", true, false, kNumberSize, ColumnX(kHolesPerRow * 2 - n),
+                      kMiddleY, text);
   }
 }
 
@@ -167,7 +160,8 @@ void GameHole(cairo_t* cr) {
   cairo_fill(cr);
   Hole(cr, kGameHoleX, kMiddleY, 7.5);
   draw::SetColour(cr, draw::Darker(kWalnut, 0.25), 0.85);
-  draw::CentredText(cr, "DejaVu Serif", true, false, 15, kGameHoleX, kMiddleY + 34, "121");
+  draw::CentredText(cr, "DejaVu Serif", true, false, kNumberSize, kGameHoleX,
+                    kMiddleY + kGameNumberBelowHole, "121");
 }
 
 // The four suits inlaid at the far end, where the tracks turn back.
@@ -175,7 +169,7 @@ void EndInlays(cairo_t* cr) {
   constexpr double kSize = 30;
   const double x = ColumnX(kHolesPerRow - 1) + 44 - kSize / 2;
   const double ys[] = {64, 122, 188, 246};
-  for (int suit = 0; suit < kSuitCount; ++suit)
+  for (int suit = 0; suit < look::kSuitCount; ++suit)
     PaintSuit(cr, 4, suit, x, ys[suit] - kSize / 2 + 8, kSize);
 }
 
@@ -187,12 +181,12 @@ void PaintPegboard(cairo_t* cr, int w, int h) {
   GameHole(cr);
   EndInlays(cr);
   for (int track = 0; track < 2; ++track) {
-    for (int hole = 1; hole <= kHolesPerTrack; ++hole) {
-      const auto c = PegboardHoleCentre(track, hole);
+    for (int hole = 1; hole <= board::kHolesPerTrack; ++hole) {
+      const auto c = board::HolePixel(track, hole);
       Hole(cr, c->x, c->y, kHoleRadius);
     }
-    for (int peg = 0; peg < 2; ++peg) {
-      const auto c = PegboardStartHoleCentre(track, peg);
+    for (int peg = 0; peg < board::kStartHolesPerTrack; ++peg) {
+      const auto c = board::StartHolePixel(track, peg);
       draw::Circle(cr, c->x, c->y, kHoleRadius + 4);
       draw::SetColour(cr, kBrass, 0.8);
       cairo_set_line_width(cr, 1.5);
@@ -272,42 +266,24 @@ void PaintMarker(cairo_t* cr, int w, bool star) {
 
 }  // namespace
 
-std::optional<PixelPoint> PegboardHoleCentre(int track, int hole) {
-  if (track != kHumanTrack && track != kComputerTrack) return std::nullopt;
-  if (hole == kGameHole) return PixelPoint{kGameHoleX, kMiddleY};
-  if (hole < 1 || hole > kHolesPerTrack) return std::nullopt;
-  if (hole <= kHolesPerRow) return PixelPoint{ColumnX(hole - 1), Mirror(track, kOuterRowY)};
-  return PixelPoint{ColumnX(kHolesPerTrack - hole), Mirror(track, kInnerRowY)};
-}
-
-std::optional<PixelPoint> PegboardStartHoleCentre(int track, int peg) {
-  if ((track != kHumanTrack && track != kComputerTrack) || peg < 0 || peg > 1) return std::nullopt;
-  return PixelPoint{kStartHoleX, Mirror(track, peg == 0 ? kOuterRowY : kInnerRowY)};
-}
-
-std::optional<PixelPoint> PegboardHoleWorld(int track, int hole) {
-  const auto pixel = PegboardHoleCentre(track, hole);
-  if (!pixel) return std::nullopt;
-  return PixelPoint{(pixel->x - kPegboardWidth / 2.0f) / kBoardPixelsPerUnit,
-                    (kPegboardHeight / 2.0f - pixel->y) / kBoardPixelsPerUnit};
-}
-
 void AddBoardPictures(PictureList& list) {
-  list.push_back({"Board/Pegboard",
-                  CentredInfo(kPegboardWidth, kPegboardHeight, kBoardPixelsPerUnit),
+  list.push_back({look::kPegboardPicture,
+                  CentredInfo(board::kWidth, board::kHeight, board::kPixelsPerUnit),
                   PaintPegboard});
-  for (const PegColour& peg : kPegs) {
-    PictureInfo info = CentredInfo(kPegWidth, kPegHeight, kBoardPixelsPerUnit);
+  for (size_t i = 0; i < std::size(kPegColours); ++i) {
+    PictureInfo info = CentredInfo(kPegWidth, kPegHeight, board::kPixelsPerUnit);
     info.pivotY = kPegPivotY;
-    const Rgb colour = peg.colour;
-    list.push_back(
-        {peg.name, info, [colour](cairo_t* cr, int w, int h) { PaintPeg(cr, colour, w, h); }});
+    const Rgb colour = kPegColours[i];
+    list.push_back({look::kPegPictures[i], info,
+                    [colour](cairo_t* cr, int w, int h) { PaintPeg(cr, colour, w, h); }});
   }
-  list.push_back({"Board/PegShadow", CentredInfo(30, 16, kBoardPixelsPerUnit), PaintPegShadow});
-  list.push_back({"Board/HoleMarker", CentredInfo(kMarkerSize, kMarkerSize, kBoardPixelsPerUnit),
+  list.push_back(
+      {look::kPegShadowPicture, CentredInfo(30, 16, board::kPixelsPerUnit), PaintPegShadow});
+  list.push_back({look::kHoleMarkerPicture,
+                  CentredInfo(kMarkerSize, kMarkerSize, board::kPixelsPerUnit),
                   [](cairo_t* cr, int w, int) { PaintMarker(cr, w, false); }});
-  list.push_back({"Board/GameHoleMarker",
-                  CentredInfo(kGameMarkerSize, kGameMarkerSize, kBoardPixelsPerUnit),
+  list.push_back({look::kGameHoleMarkerPicture,
+                  CentredInfo(kGameMarkerSize, kGameMarkerSize, board::kPixelsPerUnit),
                   [](cairo_t* cr, int w, int) { PaintMarker(cr, w, true); }});
 }
 

@@ -1,6 +1,6 @@
 // The card pictures: face, shadow, highlight, suits of every style, style previews, whole faces.
 #include <cmath>
-#include <string>
+#include <iterator>
 
 #include "art/ArtUnits.h"
 #include "art/CardBacks.h"
@@ -8,14 +8,18 @@
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
 #include "art/Suits.h"
-
-static_assert(art::kFaceStyleCount == art::kStyleCount, "a face layout for every card style");
+#include "look/Cards.h"
+#include "look/Pictures.h"
 
 namespace art {
 
 namespace {
 
 using draw::Rgb;
+using look::kClub;
+using look::kDiamond;
+using look::kHeart;
+using look::kSpade;
 
 constexpr Rgb kFaceTop = draw::FromBytes(255, 255, 255);
 constexpr Rgb kFaceBottom = draw::FromBytes(245, 243, 238);
@@ -68,23 +72,17 @@ void PaintGlow(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
-const char* RankText(int number) {
-  static const char* const kRanks[] = {"A", "2", "3",  "4", "5", "6", "7",
-                                       "8", "9", "10", "J", "Q", "K"};
-  return kRanks[number - 1];
-}
-
 // The face drawn at the origin of the current transformation.
 void PaintComposedFace(cairo_t* cr, int style, int suit, int number) {
-  const FaceLayout& layout = FaceLayoutFor(style);
+  const look::FaceLayout& layout = look::FaceLayoutFor(style);
   PaintFace(cr);
-  draw::SetColour(cr, RankColour(style, suit));
+  draw::SetColour(cr, Colour(look::RankColour(style, suit)));
   const bool ten = number == 10;
   cairo_save(cr);
   cairo_translate(cr, layout.rankX, layout.rankY);
   if (ten) cairo_scale(cr, 0.78, 1.0);
   draw::CentredText(cr, layout.fontFamily, layout.bold, false, layout.rankSize, 0, 0,
-                    RankText(number));
+                    look::RankText(number));
   cairo_restore(cr);
   PaintSuit(cr, style, suit, layout.smallSuitX - layout.smallSuitSize / 2,
             layout.smallSuitY - layout.smallSuitSize / 2, layout.smallSuitSize);
@@ -227,18 +225,16 @@ void Cap(cairo_t* cr, Rgb accent) {
   Jewel(cr, 100, 145, 8, kPearl);
 }
 
-struct Court {
-  const char* name;
-  void (*paint)(cairo_t*, Rgb);
-};
-
-constexpr Court kCourts[] = {{"Jack", Cap}, {"Queen", Tiara}, {"King", Crown}};
+// The emblems of the jack, queen and king, in number order.
+using CourtPainter = void (*)(cairo_t*, Rgb);
+constexpr CourtPainter kCourts[] = {Cap, Tiara, Crown};
+static_assert(std::size(kCourts) == look::kKingNumber - look::kJackNumber + 1, "every court");
 
 }  // namespace
 
 std::optional<engine::Image> RenderCardFace(int style, int suit, int number) {
-  if (style < 0 || style >= kStyleCount || suit < 0 || suit >= kSuitCount || number < 1 ||
-      number > 13) {
+  if (!look::IsCardStyle(style) || suit < 0 || suit >= look::kSuitCount || number < 1 ||
+      number > look::kKingNumber) {
     return std::nullopt;
   }
   draw::Canvas canvas(kCardWidth, kCardHeight);
@@ -247,39 +243,37 @@ std::optional<engine::Image> RenderCardFace(int style, int suit, int number) {
 }
 
 void AddCardPictures(PictureList& list) {
-  list.push_back({"Cards/Face", CentredInfo(kCardWidth, kCardHeight),
+  list.push_back({look::kCardFacePicture, CentredInfo(kCardWidth, kCardHeight),
                   [](cairo_t* cr, int, int) { PaintFace(cr); }});
-  list.push_back({"Cards/Shadow",
+  list.push_back({look::kCardShadowPicture,
                   CentredInfo(kCardWidth + 2 * kShadowMargin, kCardHeight + 2 * kShadowMargin),
                   PaintShadow});
-  list.push_back({"Cards/Glow",
+  list.push_back({look::kCardGlowPicture,
                   CentredInfo(kCardWidth + 2 * kGlowMargin, kCardHeight + 2 * kGlowMargin),
                   PaintGlow});
-  for (int style = 0; style < kStyleCount; ++style) {
-    for (int suit = 0; suit < kSuitCount; ++suit) {
-      list.push_back({"Cards/Types/Type" + std::to_string(style) + "/" + kSuitWords[suit],
+  for (int style = 0; style < look::kCardStyleCount; ++style) {
+    for (int suit = 0; suit < look::kSuitCount; ++suit) {
+      list.push_back({look::SuitPicture(style, look::SuitWord(suit)),
                       CentredInfo(kSuitSize, kSuitSize), [style, suit](cairo_t* cr, int w, int) {
                         PaintSuit(cr, style, suit, kSuitMargin, kSuitMargin, w - 2 * kSuitMargin);
                       }});
     }
   }
-  for (int back = 0; back < kCardBackDesignCount; ++back) {
-    list.push_back({"Cards/CardBacks/CardBack" + std::to_string(back),
-                    CentredInfo(kCardWidth, kCardHeight),
+  for (int back = 0; back < look::kCardBackCount; ++back) {
+    list.push_back({look::CardBackPicture(back), CentredInfo(kCardWidth, kCardHeight),
                     [back](cairo_t* cr, int, int) { PaintCardBack(cr, back); }});
   }
   // The court emblems come in a red and a dark accent; they fit any style.
-  for (const Court& court : kCourts) {
-    const auto paint = court.paint;
-    list.push_back({std::string("Cards/Courts/") + court.name + "Red",
-                    CentredInfo(kCourtSize, kCourtSize),
-                    [paint](cairo_t* cr, int, int) { paint(cr, RankColour(0, kHeart)); }});
-    list.push_back({std::string("Cards/Courts/") + court.name + "Dark",
-                    CentredInfo(kCourtSize, kCourtSize),
+  for (int number = look::kJackNumber; number <= look::kKingNumber; ++number) {
+    const CourtPainter paint = kCourts[number - look::kJackNumber];
+    list.push_back(
+        {look::CourtPicture(number, true), CentredInfo(kCourtSize, kCourtSize),
+         [paint](cairo_t* cr, int, int) { paint(cr, Colour(look::RankColour(0, kHeart))); }});
+    list.push_back({look::CourtPicture(number, false), CentredInfo(kCourtSize, kCourtSize),
                     [paint](cairo_t* cr, int, int) { paint(cr, draw::FromBytes(40, 64, 120)); }});
   }
-  for (int style = 0; style < kStyleCount; ++style) {
-    list.push_back({"Cards/CardTypes/CardType" + std::to_string(style),
+  for (int style = 0; style < look::kCardStyleCount; ++style) {
+    list.push_back({look::CardStylePreviewPicture(style),
                     CentredInfo(kCardTypePreviewSize, kCardTypePreviewSize),
                     [style](cairo_t* cr, int w, int h) { PaintStylePreview(cr, style, w, h); }});
   }

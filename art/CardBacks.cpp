@@ -2,9 +2,11 @@
 #include "art/CardBacks.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "art/ArtUnits.h"
 #include "art/Draw.h"
+#include "look/Counts.h"
 
 namespace art {
 
@@ -350,8 +352,10 @@ void Compass(cairo_t* cr) {
 }
 
 using Design = void (*)(cairo_t*);
-constexpr Design kDesigns[kCardBackDesignCount] = {
-    ClassicLattice, ClassicRosette, Chevrons, ArtDeco, Damask, Honeycomb, Mandala, Compass};
+constexpr Design kDesigns[] = {ClassicLattice, ClassicRosette, Chevrons, ArtDeco,
+                               Damask,         Honeycomb,      Mandala,  Compass};
+constexpr int kDesignCount = static_cast<int>(std::size(kDesigns));
+static_assert(kDesignCount == look::kCardBackCount, "a design for every card back");
 
 }  // namespace
 
@@ -365,7 +369,7 @@ void PaintCardBack(cairo_t* cr, int back) {
   cairo_save(cr);
   draw::RoundedRect(cr, kPanelX, kPanelY, kPanelW, kPanelH, kPanelRadius);
   cairo_clip(cr);
-  kDesigns[back >= 0 && back < kCardBackDesignCount ? back : 0](cr);
+  kDesigns[back >= 0 && back < kDesignCount ? back : 0](cr);
   draw::PaintNoise(cr, 0.05);
   // A faint sheen from the top-left, as on a lacquered card.
   cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, kCardWidth, kCardHeight);

@@ -5,9 +5,8 @@
 
 namespace art {
 
-inline constexpr int kCardBackDesignCount = 8;
-
-// Draws card back 0..7 as a whole 250 x 350 card at the origin of the current transformation.
+// Draws card back 0 .. look::kCardBackCount - 1 as a whole 250 x 350 card at the origin of the
+// current transformation; any other number draws back 0.
 void PaintCardBack(cairo_t* cr, int back);
 
 }  // namespace art

@@ -5,6 +5,7 @@
 #include "art/ArtUnits.h"
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
+#include "look/Pictures.h"
 
 namespace art {
 
@@ -382,7 +383,7 @@ void AddInterfacePictures(PictureList& list) {
                   }});
   list.push_back({"UI/CountBox", CentredInfo(140, 140), PaintCountBox});
   list.push_back({"UI/CardSlot", CentredInfo(kCardWidth + 24, kCardHeight + 24), PaintCardSlot});
-  list.push_back({"Board/CribMarker", CentredInfo(120, 120), PaintCribChip});
+  list.push_back({look::kCribMarkerPicture, CentredInfo(120, 120), PaintCribChip});
   list.push_back({"UI/Rays", CentredInfo(320, 320), PaintRays});
   list.push_back({"UI/Blocker", Sliced(32, 32, 0), [](cairo_t* cr, int, int) {
                     cairo_set_source_rgba(cr, 0.02, 0.03, 0.06, 0.62);

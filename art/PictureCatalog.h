@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/ArtLibrary.h"
+#include "art/ArtUnits.h"
 
 namespace art {
 
@@ -23,7 +24,7 @@ struct PictureEntry {
 using PictureList = std::vector<PictureEntry>;
 
 // A centred picture at the interface scale.
-PictureInfo CentredInfo(int width, int height, float pixelsPerUnit = 100.0f);
+PictureInfo CentredInfo(int width, int height, float pixelsPerUnit = kPixelsPerUnit);
 
 void AddCardPictures(PictureList& list);
 void AddTablePictures(PictureList& list);

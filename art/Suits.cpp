@@ -2,6 +2,7 @@
 #include "art/Suits.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace art {
 
@@ -11,33 +12,20 @@ using draw::Rgb;
 
 enum class Shape { kClassic, kChunky, kGeometric };
 
-struct StyleLook {
-  Shape shape;
-  Rgb red;
-  Rgb dark;
-};
+using look::kClub;
+using look::kHeart;
+using look::kSpade;
 
-constexpr StyleLook kLooks[kStyleCount] = {
-    {Shape::kClassic, draw::FromBytes(186, 20, 24), draw::FromBytes(48, 52, 64)},
-    {Shape::kChunky, draw::FromBytes(138, 44, 0), draw::FromBytes(41, 41, 41)},
-    {Shape::kClassic, draw::FromBytes(186, 44, 85), draw::FromBytes(60, 54, 48)},
-    {Shape::kGeometric, draw::FromBytes(174, 2, 0), draw::FromBytes(3, 3, 3)},
-    {Shape::kClassic, draw::FromBytes(175, 32, 32), draw::FromBytes(47, 47, 47)},
-    {Shape::kClassic, draw::FromBytes(215, 0, 20), draw::FromBytes(26, 26, 26)},
-};
+// The outline family of each card style; the colours come from the look catalogue.
+constexpr Shape kShapes[] = {Shape::kClassic,   Shape::kChunky,  Shape::kClassic,
+                             Shape::kGeometric, Shape::kClassic, Shape::kClassic};
+static_assert(std::size(kShapes) == look::kCardStyleCount, "an outline for every card style");
 
-constexpr Rgb kFourColourClub = draw::FromBytes(22, 124, 62);
-constexpr Rgb kFourColourDiamond = draw::FromBytes(24, 88, 190);
 constexpr Rgb kEngravingLight = draw::FromBytes(255, 244, 226);
-constexpr int kFourColourStyle = 2;
 constexpr int kEngravedStyle = 4;
 constexpr int kGlossyStyle = 5;
 constexpr int kChunkyStyle = 1;
 constexpr double kBox = 100.0;
-
-const StyleLook& Look(int style) {
-  return kLooks[style >= 0 && style < kStyleCount ? style : 0];
-}
 
 // The point where a line from p touches the circle (c, r), on the left or on the right side.
 void Tangent(double px, double py, double cx, double cy, double r, bool left, double& tx,
@@ -242,24 +230,9 @@ void Gloss(cairo_t* cr, Shape shape, int suit, Rgb c) {
 
 }  // namespace
 
-bool IsRedSuit(int suit) {
-  return suit == kDiamond || suit == kHeart;
-}
-
-draw::Rgb RankColour(int style, int suit) {
-  const StyleLook& look = Look(style);
-  return IsRedSuit(suit) ? look.red : look.dark;
-}
-
-draw::Rgb SuitColour(int style, int suit) {
-  if (style == kFourColourStyle && suit == kClub) return kFourColourClub;
-  if (style == kFourColourStyle && suit == kDiamond) return kFourColourDiamond;
-  return RankColour(style, suit);
-}
-
 void PaintSuit(cairo_t* cr, int style, int suit, double x, double y, double size) {
-  const StyleLook& look = Look(style);
-  const Rgb c = SuitColour(style, suit);
+  const Shape shape = kShapes[look::IsCardStyle(style) ? style : 0];
+  const Rgb c = Colour(look::SuitColour(style, suit));
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, size / kBox, size / kBox);
@@ -267,12 +240,12 @@ void PaintSuit(cairo_t* cr, int style, int suit, double x, double y, double size
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_new_path(cr);
   if (style == kEngravedStyle) {
-    Engrave(cr, look.shape, suit, c);
+    Engrave(cr, shape, suit, c);
   } else if (style == kGlossyStyle) {
-    Gloss(cr, look.shape, suit, c);
+    Gloss(cr, shape, suit, c);
   } else {
-    AddShape(cr, look.shape, suit);
-    if (look.shape == Shape::kGeometric || style == kChunkyStyle) {
+    AddShape(cr, shape, suit);
+    if (shape == Shape::kGeometric || style == kChunkyStyle) {
       draw::SetColour(cr, c);
       cairo_fill(cr);
     } else {

@@ -1,19 +1,19 @@
 // The eight table themes: the full-screen backdrop, the table surface and the picker thumbnail.
 #include <cmath>
-#include <string>
+#include <iterator>
 
 #include "art/ArtUnits.h"
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
 #include "art/Texture.h"
+#include "look/Counts.h"
+#include "look/Pictures.h"
 
 namespace art {
 
 namespace {
 
 using draw::Rgb;
-
-inline constexpr int kThemeCount = 8;
 
 enum class Backdrop { kFelt, kWood };
 
@@ -26,7 +26,7 @@ struct Theme {
   bool diamondWeave;  // a faint diamond pattern woven into the backdrop felt
 };
 
-constexpr Theme kThemes[kThemeCount] = {
+constexpr Theme kThemes[] = {
     {Backdrop::kFelt, draw::FromBytes(22, 104, 56), draw::FromBytes(30, 122, 66),
      draw::FromBytes(96, 54, 28), false, false},
     {Backdrop::kFelt, draw::FromBytes(20, 70, 130), draw::FromBytes(28, 86, 152),
@@ -44,6 +44,8 @@ constexpr Theme kThemes[kThemeCount] = {
     {Backdrop::kWood, draw::FromBytes(86, 48, 28), draw::FromBytes(22, 36, 82),
      draw::FromBytes(40, 22, 14), true, false},
 };
+
+static_assert(std::size(kThemes) == look::kTableCount, "a theme for every table");
 
 constexpr Rgb kGoldTrim = draw::FromBytes(212, 174, 86);
 constexpr Rgb kStitch = draw::FromBytes(255, 255, 255);
@@ -159,15 +161,15 @@ void PaintThumbnail(cairo_t* cr, int theme, int w, int h) {
 }  // namespace
 
 void AddTablePictures(PictureList& list) {
-  for (int theme = 0; theme < kThemeCount; ++theme) {
+  for (int theme = 0; theme < look::kTableCount; ++theme) {
     PictureInfo backdrop =
         CentredInfo(kBackgroundWidth, kBackgroundHeight, kBackgroundPixelsPerUnit);
-    list.push_back({"Backgrounds/Background" + std::to_string(theme), backdrop,
+    list.push_back({look::BackgroundPicture(theme), backdrop,
                     [theme](cairo_t* cr, int, int) { PaintBackground(cr, theme, 1.0); }});
-    list.push_back({"Tables/table" + std::to_string(theme),
+    list.push_back({look::TablePicture(theme),
                     CentredInfo(kTablePictureWidth, kTablePictureHeight, kBackgroundPixelsPerUnit),
                     [theme](cairo_t* cr, int, int) { PaintTable(cr, theme, 1.0); }});
-    list.push_back({"SettingsBackgrounds/Background" + std::to_string(theme),
+    list.push_back({look::TableThumbnailPicture(theme),
                     CentredInfo(kTableThumbWidth, kTableThumbHeight),
                     [theme](cairo_t* cr, int w, int h) { PaintThumbnail(cr, theme, w, h); }});
   }

@@ -1,6 +1,8 @@
 // The economy's rule book: the constants the profile is created with.
 #pragma once
 
+#include "look/Counts.h"
+
 namespace economy {
 
 inline constexpr int kStartingCoin = 500;
@@ -19,10 +21,11 @@ inline constexpr int kPerfectHandBonus = 100;
 inline constexpr int kNearlyPerfectHandBonus = 50;
 inline constexpr int kTotalPointsDivider = 10;
 
-inline constexpr int kCardBackCount = 8;
-inline constexpr int kCardTypeCount = 6;
-inline constexpr int kBackgroundCount = 8;
-inline constexpr int kAvatarCount = 21;
+// What the shop sells and the profile offers is what the art draws.
+inline constexpr int kCardBackCount = look::kCardBackCount;
+inline constexpr int kCardTypeCount = look::kCardStyleCount;
+inline constexpr int kBackgroundCount = look::kTableCount;
+inline constexpr int kAvatarCount = look::kAvatarCount;
 
 // Any difficulty outside 0..3 plays and pays as Expert.
 inline constexpr int ClampDifficulty(int dif) { return dif >= 0 && dif <= 2 ? dif : 3; }

@@ -1,7 +1,8 @@
 // The card component: binding the template, building the face, and the card's motions.
 #include "match/Card.h"
 
-#include "art/CardFaceLayout.h"
+#include "look/Cards.h"
+#include "look/Pictures.h"
 #include "match/CardTemplate.h"
 #include "platform/App.h"
 #include "platform/SceneObject.h"
@@ -9,39 +10,19 @@
 namespace match {
 namespace {
 
-// Rank text colours by card style, for red suits and dark suits.
-struct RankColours {
-  engine::Color red;
-  engine::Color dark;
-};
-constexpr RankColours kRankColours[] = {
-    {engine::Color::FromBytes(186, 20, 24), engine::Color::FromBytes(48, 52, 64)},
-    {engine::Color::FromBytes(138, 44, 0), engine::Color::FromBytes(41, 41, 41)},
-    {engine::Color::FromBytes(186, 44, 85), engine::Color::FromBytes(60, 54, 48)},
-    {engine::Color::FromBytes(174, 2, 0), engine::Color::FromBytes(3, 3, 3)},
-    {engine::Color::FromBytes(175, 32, 32), engine::Color::FromBytes(47, 47, 47)},
-    {engine::Color::FromBytes(215, 0, 20), engine::Color::FromBytes(26, 26, 26)},
-};
-constexpr int kColouredStyles = static_cast<int>(sizeof(kRankColours) / sizeof(kRankColours[0]));
-
 // Face pictures are laid out in card pixels from the top-left corner; the card's units are
 // world units from its centre, y up.
-constexpr float kFacePixelsPerUnit = 100.0f;
-constexpr float kFaceHalfWidthPx = 125.0f;
-constexpr float kFaceHalfHeightPx = 175.0f;
+constexpr float kFaceHalfWidthPx = look::kCardWidth / 2.0f;
+constexpr float kFaceHalfHeightPx = look::kCardHeight / 2.0f;
 // A court emblem is this share of the large suit's size and sits this share of it higher.
 constexpr float kCourtShare = 0.62f;
 constexpr float kCourtRise = 0.5f;
 // Half the height of a capital letter or digit, as a share of the font's em size.
 constexpr float kCapHalfHeightPerEm = 0.35f;
 
-bool IsRedSuit(std::string_view suitWord) {
-  return suitWord == "Heart" || suitWord == "Diamond";
-}
-
 engine::Vec3 FromFacePixels(float x, float y) {
-  return {(x - kFaceHalfWidthPx) / kFacePixelsPerUnit, (kFaceHalfHeightPx - y) / kFacePixelsPerUnit,
-          0};
+  return {(x - kFaceHalfWidthPx) / look::kCardPixelsPerUnit,
+          (kFaceHalfHeightPx - y) / look::kCardPixelsPerUnit, 0};
 }
 
 engine::Vec3 Mirrored(float x, float y) {
@@ -50,7 +31,7 @@ engine::Vec3 Mirrored(float x, float y) {
 
 // The upside-down index repeats the top one in the opposite corner, unless the style's large
 // suit reaches into that corner (large-index and bold faces), where it would cover the suit.
-bool MirrorFits(const art::FaceLayout& layout) {
+bool MirrorFits(const look::FaceLayout& layout) {
   float half = layout.bigSuitSize / 2;
   float left = layout.bigSuitX - half, right = layout.bigSuitX + half;
   float top = layout.bigSuitY - half, bottom = layout.bigSuitY + half;
@@ -59,9 +40,9 @@ bool MirrorFits(const art::FaceLayout& layout) {
   return x + reach < left || x - reach > right || y + reach < top || y - reach > bottom;
 }
 
-void PlaceRank(engine::TextLabel& label, const art::FaceLayout& layout, std::string_view text) {
+void PlaceRank(engine::TextLabel& label, const look::FaceLayout& layout, std::string_view text) {
   label.text = std::string(text);
-  label.fontSize = layout.rankSize / kFacePixelsPerUnit;
+  label.fontSize = layout.rankSize / look::kCardPixelsPerUnit;
   label.bold = layout.bold;
   label.serif = std::string_view(layout.fontFamily).find("Serif") != std::string_view::npos;
   label.align = engine::TextAlign::Center;
@@ -72,22 +53,18 @@ void PlaceRank(engine::TextLabel& label, const art::FaceLayout& layout, std::str
 void PlaceSuit(engine::SpriteRenderer& sprite, const std::shared_ptr<const engine::Sprite>& picture,
                float size) {
   sprite.sprite = picture;
-  sprite.size = {size / kFacePixelsPerUnit, size / kFacePixelsPerUnit};
+  sprite.size = {size / look::kCardPixelsPerUnit, size / look::kCardPixelsPerUnit};
 }
 
 }  // namespace
 
-void Card::PlaceCourt(engine::SpriteRenderer& court, const art::FaceLayout& layout,
-                      std::string_view suitWord) {
-  static constexpr const char* kCourtNames[] = {"Jack", "Queen", "King"};
-  const bool isCourt = cardNumber >= kJack && cardNumber <= kKing;
-  court.object().SetActive(isCourt);
-  if (!isCourt) return;
-  const bool red = IsRedSuit(suitWord);
-  court.sprite = app().resources().LoadSprite(
-      std::string("Cards/Courts/") + kCourtNames[cardNumber - kJack] + (red ? "Red" : "Dark"));
+void Card::PlaceCourt(engine::SpriteRenderer& court, const look::FaceLayout& layout, bool red) {
+  const std::string picture = look::CourtPicture(cardNumber, red);
+  court.object().SetActive(!picture.empty());
+  if (picture.empty()) return;
+  court.sprite = app().resources().LoadSprite(picture);
   const float size = layout.bigSuitSize * kCourtShare;
-  court.size = {size / kFacePixelsPerUnit, size / kFacePixelsPerUnit};
+  court.size = {size / look::kCardPixelsPerUnit, size / look::kCardPixelsPerUnit};
   court.object().localPosition =
       FromFacePixels(layout.bigSuitX, layout.bigSuitY - layout.bigSuitSize * kCourtRise);
 }
@@ -107,21 +84,22 @@ void Card::SetCard(cardType rtype, int rcardNumber, std::string_view stype, int 
 
   type = rtype;
   cardNumber = rcardNumber;
-  value = rcardNumber < kTen ? rcardNumber : kFaceValue;
-  isJack = rcardNumber == kJack;
+  const CardCode identity = MakeCard(rtype, rcardNumber);
+  value = GetValue(identity);
+  isJack = IsJack(identity);
   startLoc = {-100, 0, 0};
   cardCode = rcardCode;
-  object().SetName(std::string(stype.substr(0, 1)) + std::to_string(rcardNumber));
+  object().SetName(FindCard(identity));
   Generate(stype, RankText(rcardNumber), symbolVersion, cardBackVersion);
 }
 
 void Card::Generate(std::string_view suitWord, std::string_view number, int symbolVersion,
                     int cardBackVersion) {
   engine::Resources& resources = app().resources();
-  const art::FaceLayout& layout = art::FaceLayoutFor(symbolVersion);
-  auto suit = resources.LoadSprite("Cards/Types/Type" + std::to_string(symbolVersion) + "/" +
-                                   std::string(suitWord));
-  whiteRender->sprite = resources.LoadSprite("Cards/Face");
+  const look::FaceLayout& layout = look::FaceLayoutFor(symbolVersion);
+  const int suitNumber = look::SuitOfWord(suitWord);
+  auto suit = resources.LoadSprite(look::SuitPicture(symbolVersion, suitWord));
+  whiteRender->sprite = resources.LoadSprite(look::kCardFacePicture);
 
   PlaceRank(*textMesh, layout, number);
   textMesh->object().localPosition = FromFacePixels(layout.rankX, layout.rankY);
@@ -140,17 +118,17 @@ void Card::Generate(std::string_view suitWord, std::string_view number, int symb
   PlaceSuit(*suitMirror, suit, layout.smallSuitSize);
   suitMirror->object().localPosition = Mirrored(layout.smallSuitX, layout.smallSuitY);
 
-  PlaceCourt(*foreground->Child(5).GetComponent<engine::SpriteRenderer>(), layout, suitWord);
+  PlaceCourt(*foreground->Child(5).GetComponent<engine::SpriteRenderer>(), layout,
+             look::IsRedSuit(suitNumber));
 
-  bgRender->sprite =
-      resources.LoadSprite("Cards/CardBacks/CardBack" + std::to_string(cardBackVersion));
-  shadowSprite = resources.LoadSprite("Cards/Shadow");
+  bgRender->sprite = resources.LoadSprite(look::CardBackPicture(cardBackVersion));
+  shadowSprite = resources.LoadSprite(look::kCardShadowPicture);
   shadowRender->sprite = shadowSprite;
 
-  if (symbolVersion >= 0 && symbolVersion < kColouredStyles) {
-    bool red = IsRedSuit(suitWord);
-    const RankColours& colours = kRankColours[symbolVersion];
-    textMesh->color = red ? colours.red : colours.dark;
+  // A style without rank colours keeps the template's colour.
+  if (look::IsCardStyle(symbolVersion)) {
+    const look::Rgb colour = look::RankColour(symbolVersion, suitNumber);
+    textMesh->color = engine::Color::FromBytes(colour.r, colour.g, colour.b);
     rankMirror->color = textMesh->color;
   }
 }

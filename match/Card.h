@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "art/CardFaceLayout.h"
+#include "look/Cards.h"
 #include "match/CardCode.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
@@ -68,8 +68,7 @@ class Card : public engine::Component {
   static constexpr int kDraggedOrder = 300;
 
  private:
-  void PlaceCourt(engine::SpriteRenderer& court, const art::FaceLayout& layout,
-                  std::string_view suitWord);
+  void PlaceCourt(engine::SpriteRenderer& court, const look::FaceLayout& layout, bool red);
 };
 
 }  // namespace match

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "look/Cards.h"
+
 namespace match {
 namespace {
 
-constexpr const char* kSuitWords[kSuitCount] = {"Club", "Diamond", "Heart", "Spade"};
+using look::kSuitWords;
+static_assert(look::kSuitCount == kSuitCount, "a word for every suit");
 constexpr const char* kRankLetters = "A23456789TJQK";  // rank-and-suit form, ten also as "10"
 
 std::optional<cardType> SuitFromLetter(char letter) {
@@ -49,13 +52,11 @@ std::string FindCard(int code) {
 }
 
 const char* SuitWord(cardType suit) {
-  return kSuitWords[static_cast<int>(suit)];
+  return look::SuitWord(static_cast<int>(suit));
 }
 
 std::string RankText(int number) {
-  if (number < kAce || number > kKing) return {};
-  if (number == kTen) return "10";
-  return std::string(1, kRankLetters[number - 1]);
+  return look::RankText(number);
 }
 
 std::optional<CardCode> ParseCard(std::string_view word) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "look/Cards.h"
 #include "match/Card.h"
 #include "platform/Animator.h"
 #include "platform/App.h"
@@ -91,7 +92,8 @@ bool FacesViewer(float turnDegrees) {
 
 void BuildCardTemplate(engine::SceneObject& root) {
   root.SetTag("Card");
-  root.AddComponent<engine::BoxCollider2D>(engine::Vec2{kCardWorldWidth, kCardWorldHeight});
+  root.AddComponent<engine::BoxCollider2D>(
+      engine::Vec2{look::kCardWorldWidth, look::kCardWorldHeight});
   engine::SceneObject& body = root.AddChild("Body");
   engine::SceneObject& face = body.AddChild("Face");
   AddSprite(face, engine::DrawLayer::Card);

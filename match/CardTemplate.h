@@ -12,10 +12,6 @@ namespace match {
 
 inline constexpr const char* kCardTemplate = "Card";
 
-// A card is this big in the world at scale 1.
-inline constexpr float kCardWorldWidth = 2.5f;
-inline constexpr float kCardWorldHeight = 3.5f;
-
 // Seconds of the slow flip, the grow and shrink while held, and each half of the count pulse.
 inline constexpr float kFlipSeconds = 0.35f;
 inline constexpr float kHoldScaleSeconds = 0.08f;

@@ -8,6 +8,8 @@ namespace engine {
 
 Component::~Component() {
   if (!object_) return;
+  // The object stopped every sequence before its first component went; this catches one that
+  // another component's destructor started since.
   object_->app().sequences().StopAll(this);
   object_->app().instances().Release(this);
 }

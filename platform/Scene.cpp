@@ -8,6 +8,43 @@
 #include "platform/Log.h"
 
 namespace engine {
+namespace {
+
+template <class T>
+std::vector<T*> Pointers(const std::vector<std::unique_ptr<T>>& owned) {
+  std::vector<T*> raw;
+  for (const auto& o : owned)
+    raw.push_back(o.get());
+  return raw;
+}
+
+// Calls OnDestroy on every component of the object and of its children that are still going,
+// children first. It walks copies: an OnDestroy may add to or move what is being walked, and
+// nothing is freed until every OnDestroy has run.
+void NotifyDestroy(SceneObject& object) {
+  for (SceneObject* child : Pointers(object.children())) {
+    if (child->destroyPending()) NotifyDestroy(*child);
+  }
+  for (Component* component : Pointers(object.components()))
+    component->OnDestroy();
+}
+
+// The queued objects that are freed on their own, not with a queued ancestor.
+std::vector<SceneObject*> Tops(const std::vector<SceneObject*>& batch) {
+  auto queued = [&](const SceneObject* o) {
+    return std::find(batch.begin(), batch.end(), o) != batch.end();
+  };
+  std::vector<SceneObject*> tops;
+  for (SceneObject* o : batch) {
+    bool underQueued = false;
+    for (SceneObject* p = o->parent(); p && !underQueued; p = p->parent())
+      underQueued = queued(p);
+    if (!underQueued && std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+  }
+  return tops;
+}
+
+}  // namespace
 
 Scene::~Scene() {
   // Later roots go first, as their components may point at earlier ones.
@@ -47,13 +84,6 @@ SceneObject* Scene::Find(std::string_view path) const {
     if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
-}
-
-void NotifyDestroy(SceneObject& object) {
-  for (const auto& child : object.children())
-    NotifyDestroy(*child);
-  for (const auto& component : object.components())
-    component->OnDestroy();
 }
 
 SceneManager::SceneManager(App& app)
@@ -116,42 +146,41 @@ void SceneManager::QueueDestroy(SceneObject& object) {
   pendingDestroy_.push_back(&object);
 }
 
-void SceneManager::DestroyNow(std::vector<SceneObject*> objects) {
-  // An object whose ancestor also goes is deleted with that ancestor, not on its own.
-  auto hasDoomedAncestor = [&](SceneObject* o) {
-    for (SceneObject* p = o->parent(); p; p = p->parent()) {
-      if (std::find(objects.begin(), objects.end(), p) != objects.end()) return true;
-    }
-    return false;
-  };
-  std::vector<SceneObject*> tops;
-  for (SceneObject* o : objects) {
-    if (!hasDoomedAncestor(o) && std::find(tops.begin(), tops.end(), o) == tops.end())
-      tops.push_back(o);
-  }
-  for (SceneObject* o : tops)
+void SceneManager::DestroyNow(const std::vector<SceneObject*>& batch) {
+  for (SceneObject* o : Tops(batch))
     NotifyDestroy(*o);
-  for (SceneObject* o : tops) {
-    std::unique_ptr<SceneObject> owned = o->Detach();
-    owned.reset();
-  }
+  // OnDestroy may have moved queued objects about: detach every top as things stand now, and
+  // free them only once all are detached, as one top may now sit under another.
+  std::vector<std::unique_ptr<SceneObject>> owned;
+  for (SceneObject* o : Tops(batch))
+    owned.push_back(o->Detach());
+  for (auto& o : owned)
+    o.reset();
 }
 
 void SceneManager::Load(const std::string& name) {
-  std::vector<SceneObject*> roots;
-  for (const auto& r : active_->roots())
-    roots.push_back(r.get());
-  for (SceneObject* r : roots)
-    NotifyDestroy(*r);
+  // The whole old scene is going before its first OnDestroy, so a Destroy() from one of them
+  // cannot queue an object that the load is about to free.
+  active_->unloading_ = true;
+  for (SceneObject* root : Pointers(active_->roots())) {
+    if (root->destroyPending()) NotifyDestroy(*root);
+  }
+  DropQueuedIn(*active_);
   active_ = std::make_unique<Scene>(app_, name);
   builders_[name](*active_);
+}
+
+void SceneManager::DropQueuedIn(const Scene& scene) {
+  pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                       [&](SceneObject* o) { return o->scene() == &scene; }),
+                        pendingDestroy_.end());
 }
 
 void SceneManager::FlushPending() {
   while (!pendingDestroy_.empty()) {
     std::vector<SceneObject*> batch;
     batch.swap(pendingDestroy_);
-    DestroyNow(std::move(batch));
+    DestroyNow(batch);
   }
   if (!pendingLoad_.empty()) {
     std::string name;

@@ -33,6 +33,7 @@ class Scene {
   App& app_;
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
+  bool unloading_ = false;  // set once a load has begun to replace this scene
 };
 
 class SceneManager {
@@ -59,14 +60,16 @@ class SceneManager {
   // Roots of the persistent scene first, then of the active one, in creation order.
   std::vector<SceneObject*> AllRoots() const;
 
-  // Called by SceneObject::Destroy and by the frame loop.
+  // Called by SceneObject::Destroy and by the frame loop. Every queued object stays alive until
+  // its own flush: nothing else frees an object that is queued.
   void QueueDestroy(SceneObject& object);
   void FlushPending();
   const std::string& pendingLoad() const { return pendingLoad_; }
 
  private:
-  void DestroyNow(std::vector<SceneObject*> objects);
+  void DestroyNow(const std::vector<SceneObject*>& batch);
   void Load(const std::string& name);
+  void DropQueuedIn(const Scene& scene);
 
   App& app_;
   std::map<std::string, Builder, std::less<>> builders_;
@@ -75,8 +78,5 @@ class SceneManager {
   std::vector<SceneObject*> pendingDestroy_;
   std::string pendingLoad_;
 };
-
-// Calls OnDestroy on every component of the object and its children, children first.
-void NotifyDestroy(SceneObject& object);
 
 }  // namespace engine

@@ -14,6 +14,9 @@ SceneObject::SceneObject(App& app, std::string name) : app_(&app), name_(std::mo
 SceneObject::~SceneObject() {
   // The event system holds components by pointer; it lets go while they are still alive.
   app_->ui().Forget(*this);
+  // A sequence's locals may point at any component of the subtree, so every sequence stops
+  // before the first component goes. A child goes with its parent, which did this already.
+  if (!parent_) StopSequencesInSubtree();
   children_.clear();
   // Components go in reverse order of creation, so later ones may rely on earlier ones.
   while (!components_.empty())
@@ -23,19 +26,33 @@ SceneObject::~SceneObject() {
 
 bool SceneObject::ActiveInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_) {
-    if (!o->active_ || o->destroyPending_) return false;
+    if (!o->active_) return false;
   }
-  return true;
+  return !destroyPending();
+}
+
+bool SceneObject::destroyPending() const {
+  // Asked of the ancestors rather than copied down, so that a child added under a going object
+  // goes too and one moved out of it in an OnDestroy is spared.
+  const SceneObject* o = this;
+  for (; o->parent_; o = o->parent_) {
+    if (o->destroyPending_) return true;
+  }
+  return o->destroyPending_ || (o->scene_ && o->scene_->unloading_);
 }
 
 void SceneObject::Destroy() {
-  if (destroyPending_) return;
-  MarkDestroyPending();
+  // An object already going is freed with its ancestor or its scene; queueing it again would
+  // leave the queue pointing at freed memory.
+  if (destroyPending()) return;
+  destroyPending_ = true;
   app_->scenes().QueueDestroy(*this);
 }
 
-void SceneObject::MarkDestroyPending() {
-  destroyPending_ = true;
+void SceneObject::StopSequencesInSubtree() {
+  std::vector<Component*> components;
+  GetComponentsInChildren(components);
+  app_->sequences().StopAll(std::vector<const Component*>(components.begin(), components.end()));
 }
 
 Affine3 SceneObject::LocalMatrix() const {

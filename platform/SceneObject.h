@@ -32,8 +32,10 @@ class SceneObject {
   bool activeSelf() const { return active_; }
   bool ActiveInHierarchy() const;
   void SetActive(bool active) { active_ = active; }
-  // True once Destroy() was asked for; the object goes at the end of the frame.
-  bool destroyPending() const { return destroyPending_; }
+  // True while the object is going: Destroy() was asked for it or an ancestor, or its scene is
+  // being unloaded. It goes at the end of the frame, with everything under it.
+  bool destroyPending() const;
+  // Does nothing for an object that is already going.
   void Destroy();
 
   // Transform, relative to the parent (or the world for a root object).
@@ -102,13 +104,13 @@ class SceneObject {
   friend class SceneManager;
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<SceneObject> Detach();
-  void MarkDestroyPending();
+  void StopSequencesInSubtree();
 
   App* app_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_ = true;
-  bool destroyPending_ = false;
+  bool destroyPending_ = false;  // Destroy() was asked for this very object
   SceneObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // set on root objects only
   std::vector<std::unique_ptr<SceneObject>> children_;

@@ -5,13 +5,25 @@
 #include <exception>
 
 #include "platform/Clock.h"
+#include "platform/Component.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 
 namespace engine {
 namespace {
 
 // Game time is a sum of frame steps; this keeps 18 steps of 1/60 s from falling short of 0.3 s.
 constexpr double kTimeEpsilon = 1e-9;
+
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception that is not a std::exception";
+  }
+}
 
 }  // namespace
 
@@ -21,7 +33,9 @@ void Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
 }
 
 void Sequence::promise_type::unhandled_exception() {
-  Log::Error("a sequence raised an exception; game code must not throw");
+  // Game code must not throw; the log says where it did before the process ends.
+  std::string where = scheduler ? scheduler->OwnerPath(id) : "no object";
+  Log::Error("a sequence on " + where + " raised: " + Describe(std::current_exception()));
   std::terminate();
 }
 
@@ -92,7 +106,7 @@ SequenceHandle SequenceScheduler::Launch(Sequence::Handle handle, const Componen
   handle.promise().id = r.id;
   records_.push_back(std::move(record));
   if (Record* parent = FindRecord(waitingParent)) {
-    parent->wakeOn = WakeOn::Other;
+    parent->wakeOn = WakeOn::Child;
     parent->otherId = r.id;
   }
   Resume(r);  // the first step runs inside the start call
@@ -123,12 +137,17 @@ void SequenceScheduler::End(Record& r) {
   if (r.finished) return;
   r.finished = true;
   r.condition = nullptr;
+  // The child goes before its parent's frame, as it may point at the parent's locals.
+  if (r.wakeOn == WakeOn::Child) {
+    if (Record* child = FindRecord(r.otherId)) End(*child);
+  }
   if (!r.running && r.handle) {
     r.handle.destroy();
     r.handle = nullptr;
   }
   for (auto& other : records_) {
-    if (!other->finished && other->wakeOn == WakeOn::Other && other->otherId == r.id) {
+    bool waits = other->wakeOn == WakeOn::Child || other->wakeOn == WakeOn::Other;
+    if (!other->finished && waits && other->otherId == r.id) {
       other->wakeOn = WakeOn::Frame;
       other->wakeFrame = clock_.frameCount() + 1;
     }
@@ -144,10 +163,21 @@ void SequenceScheduler::Stop(uint64_t id) {
 }
 
 void SequenceScheduler::StopAll(const Component* owner) {
+  StopAll(std::vector<const Component*>{owner});
+}
+
+void SequenceScheduler::StopAll(std::vector<const Component*> owners) {
+  std::sort(owners.begin(), owners.end(), std::less<>());
   // End() may destroy frames whose locals hold other sequences; index, don't iterate pointers.
   for (size_t i = 0; i < records_.size(); ++i) {
-    if (records_[i]->owner == owner) End(*records_[i]);
+    const Component* owner = records_[i]->owner;
+    if (std::binary_search(owners.begin(), owners.end(), owner, std::less<>())) End(*records_[i]);
   }
+}
+
+std::string SequenceScheduler::OwnerPath(uint64_t id) const {
+  const Record* r = FindRecord(id);
+  return r && r->owner ? r->owner->object().Path() : "no object";
 }
 
 bool SequenceScheduler::IsRunning(uint64_t id) const {
@@ -207,6 +237,7 @@ bool SequenceScheduler::Ready(const Record& r) const {
       return clock_.frameCount() >= r.wakeFrame;
     case WakeOn::Condition:
       return r.condition && r.condition();
+    case WakeOn::Child:
     case WakeOn::Other:
     case WakeOn::Nothing:
       return false;

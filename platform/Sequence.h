@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Coro.h"
@@ -16,6 +17,18 @@ class SequenceScheduler;
 
 // The return type of a sequence. It does nothing until it is started on a component
 // (Component::StartSequence) or awaited inside another sequence (`co_await Child()`).
+//
+// A sequence written as a lambda takes its state as parameters and never captures it. The
+// coroutine frame keeps copies of the parameters, but a capture lives in the lambda object,
+// which is gone once the start call returns, so the second step would read freed memory:
+//
+//   // Wrong: `card` belongs to a lambda that dies after the first step.
+//   StartSequence([card]() -> Sequence { co_await Wait(0.2); card->Flip(); }());
+//   // Right: `card` is copied into the coroutine frame.
+//   StartSequence([](Card* card) -> Sequence { co_await Wait(0.2); card->Flip(); }(card));
+//
+// An exception must not escape a sequence: it is logged with the owner's object path and the
+// process ends.
 class Sequence {
  public:
   struct promise_type;
@@ -125,6 +138,9 @@ class SequenceScheduler {
 
   SequenceHandle Start(Sequence sequence, const Component* owner);
   void StopAll(const Component* owner);
+  // Stops every sequence of any of these owners, in one pass.
+  void StopAll(std::vector<const Component*> owners);
+  // Stops the sequence with the child it awaits and that child's own, the deepest first.
   void Stop(uint64_t id);
   bool IsRunning(uint64_t id) const;
   size_t RunningCount() const;
@@ -139,9 +155,13 @@ class SequenceScheduler {
   void WaitOn(uint64_t id, uint64_t otherId);
   void StartChild(uint64_t parentId, Sequence::Handle child);
   void Finished(uint64_t id);
+  // Where the sequence runs, for the log: the path of its owner's object.
+  std::string OwnerPath(uint64_t id) const;
 
  private:
-  enum class WakeOn { Nothing, Time, Frame, Condition, Other };
+  // Child: awaits a sequence it started itself, which stops with it. Other: waits for one it
+  // did not start, which keeps running.
+  enum class WakeOn { Nothing, Time, Frame, Condition, Child, Other };
   struct Record {
     uint64_t id = 0;
     Sequence::Handle handle;
@@ -149,7 +169,7 @@ class SequenceScheduler {
     WakeOn wakeOn = WakeOn::Nothing;
     double wakeTime = 0;
     uint64_t wakeFrame = 0;
-    uint64_t otherId = 0;
+    uint64_t otherId = 0;  // the sequence it awaits, for Child and Other
     std::function<bool()> condition;
     bool finished = false;
     bool running = false;

@@ -346,6 +346,8 @@ TextLayoutResult LayoutText(const TextBlock& block, FontMetrics& metrics, float 
       block.richText ? ParseRichText(block.text, base) : std::vector<TextSpan>{{block.text, base}};
   LineBreaker breaker(metrics, px, block.serif, block.maxWidth * pixelsPerUnit);
   std::vector<std::vector<Token>> lines = breaker.Break(Tokenize(spans));
+  // Only spaces or only empty tags: nothing to draw and nothing to measure.
+  if (lines.empty()) return {};
 
   LineMetrics lm = metrics.Line({block.bold, block.serif}, px);
   float height = lm.ascent + lm.descent + lm.lineHeight * (lines.size() - 1);

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "economy/EconomyConstants.h"
+#include "look/Cards.h"
+#include "look/Counts.h"
+#include "look/Pictures.h"
 #include "match/Card.h"
 #include "match/CardTemplate.h"
 #include "platform/App.h"
@@ -27,8 +29,6 @@ constexpr Shown kShownCards[] = {
     {match::cardType::DIAMOND, 10}, {match::cardType::SPADE, 11}, {match::cardType::HEART, 12},
     {match::cardType::CLUB, 13},
 };
-constexpr const char* kStyleNames[] = {"Classic", "Large index", "Four colour",
-                                       "Minimal", "Vintage",     "Bold"};
 
 constexpr float kCardScale = 0.78f;
 constexpr float kCardStep = 2.15f;
@@ -62,7 +62,7 @@ void Caption(engine::Scene& scene, const std::string& text, Vec2 at, float size 
 }
 
 void CardRow(engine::Scene& scene, SceneObject& deck, int style, float y) {
-  Caption(scene, std::to_string(style) + "  " + kStyleNames[style], {kLeftColumn, y});
+  Caption(scene, std::to_string(style) + "  " + look::kCardStyles[style].name, {kLeftColumn, y});
   int index = 0;
   for (const Shown& shown : kShownCards) {
     SceneObject* card = deck.app().resources().Instantiate(match::kCardTemplate, deck);
@@ -79,9 +79,9 @@ void CardRow(engine::Scene& scene, SceneObject& deck, int style, float y) {
 
 void Backs(engine::Scene& scene, float y) {
   Caption(scene, "Backs", {kLeftColumn, y});
-  const Vec2 size{match::kCardWorldWidth * kCardScale, match::kCardWorldHeight * kCardScale};
-  for (int i = 0; i < economy::kCardBackCount; ++i) {
-    Picture(scene, "Back" + std::to_string(i), "Cards/CardBacks/CardBack" + std::to_string(i),
+  const Vec2 size{look::kCardWorldWidth * kCardScale, look::kCardWorldHeight * kCardScale};
+  for (int i = 0; i < look::kCardBackCount; ++i) {
+    Picture(scene, "Back" + std::to_string(i), look::CardBackPicture(i),
             {kFirstCardX + i * kCardStep, y, 0}, size, 10);
   }
 }
@@ -90,10 +90,9 @@ void Avatars(engine::Scene& scene) {
   constexpr int kColumns = 7;
   constexpr float kSize = 2.3f, kStep = 2.65f;
   Caption(scene, "Avatars", {kRightColumn, 13.0f});
-  for (int i = 0; i < economy::kAvatarCount; ++i) {
+  for (int i = 0; i < look::kAvatarCount; ++i) {
     Vec3 at{kRightColumn + 1.4f + (i % kColumns) * kStep, 10.9f - (i / kColumns) * kStep, 0};
-    Picture(scene, "Avatar" + std::to_string(i), "Avatars/avatar_" + std::to_string(i), at,
-            {kSize, kSize});
+    Picture(scene, "Avatar" + std::to_string(i), look::AvatarPicture(i), at, {kSize, kSize});
   }
 }
 
@@ -101,25 +100,26 @@ void Tables(engine::Scene& scene) {
   constexpr int kColumns = 4;
   constexpr float kWidth = 4.3f, kHeight = 2.42f, kStep = 4.65f;
   Caption(scene, "Tables", {kRightColumn, 2.9f});
-  for (int i = 0; i < economy::kBackgroundCount; ++i) {
+  for (int i = 0; i < look::kTableCount; ++i) {
     Vec3 at{kRightColumn + 2.2f + (i % kColumns) * kStep, 0.95f - (i / kColumns) * 2.75f, 0};
-    Picture(scene, "Table" + std::to_string(i),
-            "SettingsBackgrounds/Background" + std::to_string(i), at, {kWidth, kHeight});
+    Picture(scene, "Table" + std::to_string(i), look::TableThumbnailPicture(i), at,
+            {kWidth, kHeight});
   }
 }
 
 void StylePreviews(engine::Scene& scene) {
   constexpr float kSize = 3.0f, kStep = 3.75f;
   Caption(scene, "Style previews", {kRightColumn, -4.3f});
-  for (int i = 0; i < economy::kCardTypeCount; ++i) {
-    Picture(scene, "Preview" + std::to_string(i), "Cards/CardTypes/CardType" + std::to_string(i),
+  for (int i = 0; i < look::kCardStyleCount; ++i) {
+    Picture(scene, "Preview" + std::to_string(i), look::CardStylePreviewPicture(i),
             {kRightColumn + 1.6f + i * kStep, -6.3f, 0}, {kSize, kSize});
   }
 }
 
 void Board(engine::Scene& scene) {
   Caption(scene, "Board", {kRightColumn, -8.55f});
-  Picture(scene, "Pegboard", "Board/Pegboard", {kRightColumn + 11.5f, -11.3f, 0}, {22.5f, 4.78f});
+  Picture(scene, "Pegboard", look::kPegboardPicture, {kRightColumn + 11.5f, -11.3f, 0},
+          {22.5f, 4.78f});
 }
 
 }  // namespace
@@ -128,12 +128,12 @@ void BuildGallery(engine::Scene& scene) {
   SceneObject& camera = scene.CreateObject("Main Camera");
   camera.localPosition = {0, 0, -10};
   camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
-  Picture(scene, "Background", "Backgrounds/Background0", {0, 0, 10},
+  Picture(scene, "Background", look::BackgroundPicture(0), {0, 0, 10},
           {2 * kCameraHalfWidth, 2 * kCameraHalfHeight}, -1000);
   SceneObject& deck = scene.CreateObject("Cards");
-  for (int style = 0; style < economy::kCardTypeCount; ++style)
+  for (int style = 0; style < look::kCardStyleCount; ++style)
     CardRow(scene, deck, style, kTopRowY - style * kRowStep);
-  Backs(scene, kTopRowY - economy::kCardTypeCount * kRowStep - 0.4f);
+  Backs(scene, kTopRowY - look::kCardStyleCount * kRowStep - 0.4f);
   Avatars(scene);
   Tables(scene);
   StylePreviews(scene);

@@ -1,11 +1,13 @@
 // The shared frame of the game's world scenes: the camera and the world size of a 16:9 screen.
 #pragma once
 
+#include "look/Screen.h"
+
 namespace scenes {
 
-// Half the visible height of every world scene; a 1920x1080 backdrop fills it exactly.
-inline constexpr float kCameraHalfHeight = 13.96733f;
-inline constexpr float kReferenceAspect = 16.0f / 9.0f;
-inline constexpr float kCameraHalfWidth = kCameraHalfHeight * kReferenceAspect;
+// The look catalogue owns the frame, so that the art draws the backdrop to the same size.
+using look::kCameraHalfHeight;
+using look::kCameraHalfWidth;
+using look::kReferenceAspect;
 
 }  // namespace scenes

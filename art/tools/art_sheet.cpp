@@ -10,6 +10,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/CardFace.h"
+#include "look/Cards.h"
 
 namespace {
 
@@ -169,8 +170,8 @@ int main(int argc, char** argv) {
     pictures.emplace_back(path, std::move(*image));
   }
   if (prefix.empty() || prefix.rfind("Cards", 0) == 0) {
-    for (int style = 0; style < 6; ++style) {
-      for (int suit = 0; suit < 4; ++suit) {
+    for (int style = 0; style < look::kCardStyleCount; ++style) {
+      for (int suit = 0; suit < look::kSuitCount; ++suit) {
         const int number = 1 + (style * 4 + suit) * 5 % 13;
         std::optional<engine::Image> face = art::RenderCardFace(style, suit, number);
         if (face) pictures.emplace_back("Face style " + std::to_string(style), std::move(*face));

@@ -3,36 +3,40 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <system_error>
 #include <utility>
 #include <variant>
 
-#include "platform/DateTime.h"
 #include "platform/Log.h"
+#include "platform/sqlite/StoreFiles.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+using Value = MemoryPreferenceStore::Value;
+
 // A second process holding the file (a second copy of the game) gets this long to let go.
 constexpr int kBusyTimeoutMs = 2000;
-constexpr char kDamagedSuffix[] = ".damaged-";
-// The files SQLite may keep beside the store; a damaged store is moved aside with all of them.
-constexpr const char* kCompanionSuffixes[] = {"", "-wal", "-shm", "-journal"};
-constexpr int kMaxMoveAttempts = 100;
 
 // The write-ahead log never leaves a half-written transaction visible after a kill; FULL makes
 // every commit reach the disk before the setter returns, so a power cut loses nothing either.
-constexpr char kSetupSql[] =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=FULL;"
+constexpr char kJournalSql[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+constexpr char kCreateSql[] =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
-constexpr char kTablesSql[] = "SELECT name FROM sqlite_master WHERE type = 'table'";
+constexpr char kSchemaSql[] = "SELECT type, name FROM sqlite_master";
+constexpr char kTableType[] = "table";
 constexpr char kTableName[] = "prefs";
+// Names SQLite keeps for its own bookkeeping (automatic indexes, statistics); no one else may
+// use them.
+constexpr char kInternalPrefix[] = "sqlite_";
 constexpr char kSelectSql[] = "SELECT key, kind, value FROM prefs";
 constexpr char kUpsertSql[] = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr char kDeleteSql[] = "DELETE FROM prefs WHERE key = ?1";
+constexpr char kBeginSql[] = "BEGIN IMMEDIATE";
+constexpr char kRollbackSql[] = "ROLLBACK";
+constexpr char kWriteCheckKey[] = "write check";
 constexpr char kIntegrityOk[] = "ok";
 // The integrity check may list many faults over many lines; the player is told in one.
 constexpr size_t kMaxReasonLength = 160;
@@ -46,20 +50,12 @@ struct StatementDeleter {
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 // Why opening failed: a damaged file is moved aside, anything else (a lock, a permission, a
-// full disk) leaves the file alone.
+// full disk, a table the game cannot write) leaves the file alone.
 enum class Outcome { Opened, Damaged, Failed };
 
 bool IsDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string TimestampSuffix() {
-  const CivilTime c = SystemClock().LocalNow().Civil();
-  char text[32];
-  std::snprintf(text, sizeof(text), "%04d%02d%02d-%02d%02d%02d", c.year, c.month, c.day, c.hour,
-                c.minute, c.second);
-  return text;
 }
 
 std::string OneLine(std::string text) {
@@ -70,50 +66,31 @@ std::string OneLine(std::string text) {
   return text;
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
-  return std::filesystem::path(path.string() + suffix);
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string();
 }
 
-// Picks a name for the damaged file that no earlier damaged copy uses.
-std::filesystem::path AsideName(const std::filesystem::path& path) {
-  const std::string base = kDamagedSuffix + TimestampSuffix();
+// SQLite, told not to follow links, refuses a path that passes through any link; the folder may
+// well be reached through one (a linked home folder), so it is resolved first and only the
+// store's own files are refused as links.
+fs::path OpenName(const fs::path& store) {
   std::error_code ec;
-  for (int attempt = 0; attempt < kMaxMoveAttempts; ++attempt) {
-    const std::string suffix = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-    if (!std::filesystem::exists(WithSuffix(path, suffix), ec)) return WithSuffix(path, suffix);
-  }
-  return {};
-}
-
-// Renames the store and its companion files; the data is kept for whoever wants to look at it.
-bool MoveAside(const std::filesystem::path& path, std::filesystem::path& aside,
-               std::string& error) {
-  aside = AsideName(path);
-  if (aside.empty()) {
-    error = "no free name to keep the damaged file under";
-    return false;
-  }
-  for (const char* companion : kCompanionSuffixes) {
-    const std::filesystem::path from = WithSuffix(path, companion);
-    std::error_code ec;
-    if (!std::filesystem::exists(from, ec)) continue;
-    std::filesystem::rename(from, WithSuffix(aside, companion), ec);
-    if (ec) {
-      error = "it could not be moved aside (" + ec.message() + ")";
-      return false;
-    }
-  }
-  return true;
+  const fs::path folder = fs::canonical(store.parent_path(), ec);
+  return ec ? store : folder / store.filename();
 }
 
 }  // namespace
 
 // The open connection and the statements every write uses.
 struct SqlitePreferenceStore::Database {
+  fs::path path;
   sqlite3* db = nullptr;
   Statement upsert;
   Statement remove;
 
+  explicit Database(fs::path store) : path(std::move(store)) {}
   ~Database() {
     upsert.reset();
     remove.reset();
@@ -128,73 +105,176 @@ struct SqlitePreferenceStore::Database {
     return Statement(statement);
   }
 
-  Outcome Open(const std::filesystem::path& path, std::string& reason);
+  Outcome Failure(int code, std::string& reason) const;
+  int Upsert(std::string_view key, const Value& value);
+  int Remove(std::string_view key);
+  Outcome Open(std::string& reason);
+  Outcome Connect(std::string& reason);
   Outcome CheckIntegrity(std::string& reason);
   Outcome CheckShape(std::string& reason);
+  Outcome CheckColumns(std::string& reason);
+  Outcome Setup(std::string& reason);
+  Outcome CheckWritable(std::string& reason);
   Outcome Load(MemoryPreferenceStore& into, std::string& reason);
 };
 
-Outcome SqlitePreferenceStore::Database::Open(const std::filesystem::path& path,
-                                              std::string& reason) {
-  const int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) {
-    reason = Message();
-    return IsDamage(code) ? Outcome::Damaged : Outcome::Failed;
+// Says why `code` stopped the open, in words the player can act on.
+Outcome SqlitePreferenceStore::Database::Failure(int code, std::string& reason) const {
+  const int primary = code & 0xff;
+  if (IsDamage(code)) {
+    reason = OneLine(Message());
+    return Outcome::Damaged;
   }
+  if (primary == SQLITE_READONLY) {
+    reason = store_files::ReadOnlyReason(path, Message());
+  } else if (code == SQLITE_CANTOPEN_SYMLINK) {
+    reason = store_files::LinkReason(path);
+  } else if (primary == SQLITE_CONSTRAINT) {
+    reason = "its table has columns or rules the game cannot fill (" + OneLine(Message()) +
+             "), so nothing would be saved; it is left as it is: move it away or choose another "
+             "folder with --data-dir";
+  } else {
+    reason = OneLine(Message());
+  }
+  return Outcome::Failed;
+}
+
+// The key and the value come from the game and the player, so they travel only as bound
+// parameters, never inside the SQL text.
+int SqlitePreferenceStore::Database::Upsert(std::string_view key, const Value& value) {
+  sqlite3_stmt* statement = upsert.get();
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const auto* i = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Int));
+    sqlite3_bind_int(statement, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Float));
+    sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+  } else {
+    const std::string& s = std::get<std::string>(value);
+    sqlite3_bind_int(statement, 2, static_cast<int>(Kind::String));
+    sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code;
+}
+
+int SqlitePreferenceStore::Database::Remove(std::string_view key) {
+  sqlite3_stmt* statement = remove.get();
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code;
+}
+
+Outcome SqlitePreferenceStore::Database::Open(std::string& reason) {
+  Outcome checked = Connect(reason);
+  // Before anything is read: reading a store in write-ahead-log mode makes its index file, which
+  // a read-only connection would leave behind read-only too.
+  if (checked == Outcome::Opened && sqlite3_db_readonly(db, "main") == 1) {
+    reason = store_files::ReadOnlyReason(path, "SQLite could open it only for reading");
+    checked = Outcome::Failed;
+  }
+  // The checks only read, so a file that turns out not to be a store is moved aside as it was.
+  if (checked == Outcome::Opened) checked = CheckIntegrity(reason);
+  if (checked == Outcome::Opened) checked = CheckShape(reason);
+  if (checked == Outcome::Opened) checked = CheckWritable(reason);
+  if (checked == Outcome::Opened) checked = Setup(reason);
+  return checked;
+}
+
+Outcome SqlitePreferenceStore::Database::Connect(std::string& reason) {
+  if (const fs::path link = store_files::FirstLink(path); !link.empty()) {
+    reason = store_files::LinkReason(link);
+    return Outcome::Failed;
+  }
+  // A link could still appear between the look and the open; SQLite then refuses it.
+  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+  const int code = sqlite3_open_v2(OpenName(path).c_str(), &db, kFlags, nullptr);
+  if (code != SQLITE_OK) return Failure(db ? sqlite3_extended_errcode(db) : code, reason);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // Both checks only read, so a file that turns out not to be a store is moved aside as it was.
-  Outcome checked = CheckIntegrity(reason);
-  if (checked == Outcome::Opened) checked = CheckShape(reason);
-  if (checked != Outcome::Opened) return checked;
-  int result = sqlite3_exec(db, kSetupSql, nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK) upsert = Prepare(kUpsertSql, result);
-  if (result == SQLITE_OK) remove = Prepare(kDeleteSql, result);
-  if (result == SQLITE_OK) return Outcome::Opened;
-  reason = Message();
-  return IsDamage(result) ? Outcome::Damaged : Outcome::Failed;
+  // Closing would fold the write-ahead log into the main file and delete it; a damaged store
+  // must be kept as it was, log and all, and a refused one left alone.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return Outcome::Opened;
 }
 
 Outcome SqlitePreferenceStore::Database::CheckIntegrity(std::string& reason) {
   int code = SQLITE_OK;
   Statement check = Prepare("PRAGMA integrity_check", code);
   if (code == SQLITE_OK) code = sqlite3_step(check.get());
-  if (code == SQLITE_ROW) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (text && std::string(text) == kIntegrityOk) return Outcome::Opened;
-    reason = OneLine(text ? text : "the integrity check gave no answer");
-    return Outcome::Damaged;
-  }
-  reason = Message();
-  return IsDamage(code) ? Outcome::Damaged : Outcome::Failed;
+  if (code != SQLITE_ROW) return Failure(code, reason);
+  const std::string text = ColumnText(check.get(), 0);
+  if (text == kIntegrityOk) return Outcome::Opened;
+  reason = OneLine(text.empty() ? "the integrity check gave no answer" : text);
+  return Outcome::Damaged;
 }
 
-// A store holds its one table, or none yet; anything else is some other program's database.
+// A store holds its one table, or none yet; anything else (another table, or a view, index or
+// trigger of any name) is some other program's database.
 Outcome SqlitePreferenceStore::Database::CheckShape(std::string& reason) {
   int code = SQLITE_OK;
-  Statement tables = Prepare(kTablesSql, code);
+  Statement schema = Prepare(kSchemaSql, code);
   bool hasTable = false;
   while (code == SQLITE_OK || code == SQLITE_ROW) {
-    code = sqlite3_step(tables.get());
+    code = sqlite3_step(schema.get());
     if (code != SQLITE_ROW) break;
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
-    if (!name || std::string(name) != kTableName) {
-      reason = "it holds tables that are not a preference store";
-      return Outcome::Damaged;
+    const std::string type = ColumnText(schema.get(), 0), name = ColumnText(schema.get(), 1);
+    if (name.rfind(kInternalPrefix, 0) == 0) continue;
+    if (type == kTableType && name == kTableName) {
+      hasTable = true;
+      continue;
     }
-    hasTable = true;
+    reason = OneLine("it holds a " + type + " named \"" + name +
+                     "\", which is not part of a preference store");
+    return Outcome::Damaged;
   }
-  if (code != SQLITE_DONE) {
-    reason = Message();
-    return IsDamage(code) ? Outcome::Damaged : Outcome::Failed;
-  }
-  if (!hasTable) return Outcome::Opened;
-  // Preparing the reader fails on a table of the right name but another shape.
+  if (code != SQLITE_DONE) return Failure(code, reason);
+  return hasTable ? CheckColumns(reason) : Outcome::Opened;
+}
+
+// Preparing the reader fails on a table of the right name but without the store's columns.
+Outcome SqlitePreferenceStore::Database::CheckColumns(std::string& reason) {
+  int code = SQLITE_OK;
   Statement select = Prepare(kSelectSql, code);
   if (code == SQLITE_OK) return Outcome::Opened;
-  reason = "its table is not a preference store (" + Message() + ")";
-  return IsDamage(code) || (code & 0xff) == SQLITE_ERROR ? Outcome::Damaged : Outcome::Failed;
+  if ((code & 0xff) != SQLITE_ERROR) return Failure(code, reason);
+  reason = "its table is not a preference store (" + OneLine(Message()) + ")";
+  return Outcome::Damaged;
+}
+
+Outcome SqlitePreferenceStore::Database::Setup(std::string& reason) {
+  int code = sqlite3_exec(db, kJournalSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) upsert = Prepare(kUpsertSql, code);
+  if (code == SQLITE_OK) remove = Prepare(kDeleteSql, code);
+  return code == SQLITE_OK ? Outcome::Opened : Failure(code, reason);
+}
+
+// Some stores open and read but refuse every write: a file this user may not write (left by a
+// run with sudo, say) or a table with columns the game cannot fill. One write of each kind,
+// taken back at once, finds them before the player plays a game that would not be saved. It
+// runs before the store is switched to its write-ahead log, so a refused file keeps every byte.
+Outcome SqlitePreferenceStore::Database::CheckWritable(std::string& reason) {
+  int code = sqlite3_exec(db, kBeginSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) upsert = Prepare(kUpsertSql, code);
+  for (const Value& sample : {Value(int32_t{0}), Value(0.5f), Value(std::string(kWriteCheckKey))}) {
+    if (code != SQLITE_OK) break;
+    code = Upsert(kWriteCheckKey, sample);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  }
+  Outcome outcome = code == SQLITE_OK ? Outcome::Opened : Failure(code, reason);
+  upsert.reset();  // prepared against a table the rollback may take away again
+  const int rolledBack = sqlite3_exec(db, kRollbackSql, nullptr, nullptr, nullptr);
+  // A transaction left open would keep every later write from being committed.
+  if (outcome == Outcome::Opened && (rolledBack != SQLITE_OK || !sqlite3_get_autocommit(db)))
+    outcome = Failure(rolledBack, reason);
+  return outcome;
 }
 
 Outcome SqlitePreferenceStore::Database::Load(MemoryPreferenceStore& into, std::string& reason) {
@@ -214,32 +294,29 @@ Outcome SqlitePreferenceStore::Database::Load(MemoryPreferenceStore& into, std::
       case Kind::Float:
         into.SetFloat(name, static_cast<float>(sqlite3_column_double(select.get(), 2)));
         break;
-      case Kind::String: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-        const int length = sqlite3_column_bytes(select.get(), 2);
-        into.SetString(name, text ? std::string_view(text, static_cast<size_t>(length)) : "");
+      case Kind::String:
+        into.SetString(name, ColumnText(select.get(), 2));
         break;
-      }
       default:
         Log::Warning("preference store: key \"" + std::string(name) +
                      "\" has a value of unknown kind and reads as absent");
     }
   }
-  if (code == SQLITE_DONE) return Outcome::Opened;
-  reason = Message();
-  return IsDamage(code) ? Outcome::Damaged : Outcome::Failed;
+  return code == SQLITE_DONE ? Outcome::Opened : Failure(code, reason);
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
     const std::filesystem::path& dataFolder, std::string& error) {
   const std::filesystem::path path = dataFolder / kFileName;
   for (bool fresh = false;; fresh = true) {
-    auto db = std::make_unique<Database>();
+    auto db = std::make_unique<Database>(path);
     MemoryPreferenceStore loaded;
     std::string reason;
-    Outcome outcome = db->Open(path, reason);
+    Outcome outcome = db->Open(reason);
     if (outcome == Outcome::Opened) outcome = db->Load(loaded, reason);
     if (outcome == Outcome::Opened) {
+      // A healthy store folds its log back in when it closes; see Connect.
+      sqlite3_db_config(db->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
       std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
       store->cache_ = std::move(loaded);
       return store;
@@ -247,9 +324,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
     db.reset();  // the file must be closed before it can be moved
     error = "cannot open the preference store " + path.string() + ": " + reason;
     if (outcome == Outcome::Failed || fresh) return nullptr;
-    std::filesystem::path aside;
     std::string moveError;
-    if (!MoveAside(path, aside, moveError)) {
+    const std::filesystem::path aside = store_files::MoveAside(path, moveError);
+    if (aside.empty()) {
       error = "the preference store " + path.string() + " is damaged (" + reason + ") and " +
               moveError + "; move it away by hand or choose another folder with --data-dir";
       return nullptr;
@@ -278,25 +355,8 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 }
 
 void SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceStore::Value& value) {
-  sqlite3_stmt* upsert = db_->upsert.get();
-  // The key and the value come from the game and the player, so they travel only as bound
-  // parameters, never inside the SQL text.
-  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (const auto* i = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Int));
-    sqlite3_bind_int(upsert, 3, *i);
-  } else if (const auto* f = std::get_if<float>(&value)) {
-    sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::Float));
-    sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
-  } else {
-    const std::string& s = std::get<std::string>(value);
-    sqlite3_bind_int(upsert, 2, static_cast<int>(Kind::String));
-    sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
   // A statement outside BEGIN..COMMIT is its own transaction: committed when step returns.
-  const int code = sqlite3_step(upsert);
-  sqlite3_reset(upsert);
-  sqlite3_clear_bindings(upsert);
+  const int code = db_->Upsert(key, value);
   // The session goes on with the new value either way; the log says it did not reach the file.
   cache_.Set(key, value);
   if (code != SQLITE_DONE) {
@@ -306,11 +366,7 @@ void SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceSt
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
-  sqlite3_stmt* remove = db_->remove.get();
-  sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  const int code = sqlite3_step(remove);
-  sqlite3_reset(remove);
-  sqlite3_clear_bindings(remove);
+  const int code = db_->Remove(key);
   cache_.DeleteKey(key);
   if (code != SQLITE_DONE) {
     Log::Error("could not delete the preference \"" + std::string(key) + "\" from " +

@@ -16,10 +16,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
  public:
   static constexpr char kFileName[] = "prefs.sqlite";
 
-  // Opens or creates the store file in `dataFolder`. A file that is not a database or fails
-  // its integrity check is moved aside (kept under a ".damaged-<time>" name) and a fresh store
-  // is started, which one line on standard error and in the log reports. Gives null, with the
-  // reason in `error`, only when no store can be opened at all.
+  // Opens or creates the store file in `dataFolder`. A file that is not a database, fails its
+  // integrity check or holds anything but the store's table is moved aside, with its companion
+  // files (kept under a ".damaged-<time>" name), and a fresh store is started, which one line
+  // on standard error and in the log reports. Gives null, with one line naming the file and the
+  // fix in `error`, when no store can be opened, or when one would refuse every write (a file
+  // this user may not write, a table with columns the game cannot fill); such a file, and one
+  // that is a symbolic link, is left as it is.
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataFolder,
                                                      std::string& error);
   ~SqlitePreferenceStore() override;

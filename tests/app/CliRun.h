@@ -1,6 +1,7 @@
 // Test helper: runs the built cribbage program with arguments and standard input.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,24 +36,54 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs `cribbage ARGS < input` and collects both outputs and the exit status.
-inline Run Cribbage(const std::vector<std::string>& args, const std::string& input = "") {
-  const std::filesystem::path dir = testing::TempDir();
+// Runs `cribbage ARGS < stdinFrom` and collects both outputs and the exit status. With
+// `stdoutTo` standard output goes to that path instead and `out` stays empty.
+inline Run CribbageWith(const std::vector<std::string>& args, const std::string& stdinFrom,
+                        const std::string& stdoutTo = "") {
   static int runs = 0;
   const std::string stem = std::to_string(::getpid()) + "_" + std::to_string(++runs);
-  const std::filesystem::path in = dir / ("cli_in_" + stem);
-  const std::filesystem::path out = dir / ("cli_out_" + stem);
-  const std::filesystem::path err = dir / ("cli_err_" + stem);
-  std::ofstream(in) << input;
+  const std::filesystem::path out = std::filesystem::path(testing::TempDir()) / ("cli_out_" + stem);
+  const std::filesystem::path err = std::filesystem::path(testing::TempDir()) / ("cli_err_" + stem);
   std::string command = Quote(CRIBBAGE_EXE);
   for (const std::string& arg : args)
     command += " " + Quote(arg);
-  command += " < " + Quote(in) + " > " + Quote(out) + " 2> " + Quote(err);
+  command += " < " + Quote(stdinFrom) + " > " + Quote(stdoutTo.empty() ? out.string() : stdoutTo) +
+             " 2> " + Quote(err);
   const int raw = std::system(command.c_str());
   Run run{ReadFile(out), ReadFile(err), WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
-  std::filesystem::remove(in);
   std::filesystem::remove(out);
   std::filesystem::remove(err);
+  return run;
+}
+
+// The same with `input` as standard input.
+inline Run Cribbage(const std::vector<std::string>& args, const std::string& input = "",
+                    const std::string& stdoutTo = "") {
+  static int inputs = 0;
+  const std::filesystem::path in =
+      std::filesystem::path(testing::TempDir()) /
+      ("cli_in_" + std::to_string(::getpid()) + "_" + std::to_string(++inputs));
+  std::ofstream(in, std::ios::binary) << input;
+  Run run = CribbageWith(args, in.string(), stdoutTo);
+  std::filesystem::remove(in);
+  return run;
+}
+
+// The same with standard input at a terminal (a pseudo-terminal) that is given `input` and
+// then the end of input, as a player typing the lines and Ctrl-D would.
+inline Run CribbageAtTerminal(const std::vector<std::string>& args, const std::string& input) {
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) return {};
+  const std::string name = ::ptsname(terminal);
+  // Held open so the line keeps what is typed before the program opens it.
+  const int line = ::open(name.c_str(), O_RDWR | O_NOCTTY);
+  const std::string typed = input + "\x04";
+  Run run;
+  if (line >= 0 && ::write(terminal, typed.data(), typed.size()) == ssize_t(typed.size())) {
+    run = CribbageWith(args, name);
+  }
+  if (line >= 0) ::close(line);
+  ::close(terminal);
   return run;
 }
 

@@ -17,10 +17,17 @@ TEST(CountCommandTest, PrintsEveryItemInOrderAndTheTotal) {
   EXPECT_EQ(run.err, "");
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[0], "Nobs          1  S11");
-  EXPECT_EQ(lines[1], "Fifteen       2  S5 S11");
-  EXPECT_EQ(lines[5], "4 of a kind  12  C5 D5 H5 S5");
+  EXPECT_EQ(lines[0], "Nobs          1  JS");
+  EXPECT_EQ(lines[1], "Fifteen       2  5S JS");
+  EXPECT_EQ(lines[5], "4 of a kind  12  5C 5D 5H 5S");
   EXPECT_EQ(lines[10], "Total        29");
+}
+
+TEST(CountCommandTest, TextWritesRankThenSuitForEveryRank) {
+  const cli::Run run = Cribbage({"count", "D10", "D11", "D12", "D13", "C1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Run of 4      4  10D JD QD KD\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("D1"), std::string::npos) << run.out;
 }
 
 TEST(CountCommandTest, JsonListsLabelsPointsAndObjectNames) {
@@ -70,12 +77,16 @@ TEST(CountCommandTest, LineModeScoresEachLineAndReportsBadLinesInPlace) {
   EXPECT_EQ(json::parse(lines[0])["total"], 29);
   EXPECT_EQ(json::parse(lines[1])["total"], 9);
   EXPECT_EQ(json::parse(lines[2])["total"], 13);
-  EXPECT_NE(json::parse(lines[3])["error"].get<std::string>().find("'XX' is not a card"),
-            std::string::npos);
-  EXPECT_NE(json::parse(lines[4])["error"].get<std::string>().find("'C1' repeats"),
-            std::string::npos);
-  EXPECT_NE(json::parse(lines[5])["error"].get<std::string>().find("expected 5 cards"),
-            std::string::npos);
+  const struct {
+    int line;
+    const char* says;
+  } errors[] = {{5, "'XX' is not a card"}, {6, "'C1' repeats"}, {7, "expected 5 cards"}};
+  for (size_t i = 0; i < std::size(errors); ++i) {
+    const json error = json::parse(lines[3 + i]);
+    EXPECT_EQ(error["line"], errors[i].line) << lines[3 + i];
+    EXPECT_NE(error["error"].get<std::string>().find(errors[i].says), std::string::npos)
+        << lines[3 + i];
+  }
   EXPECT_EQ(json::parse(lines[6])["total"], 14);
 }
 
@@ -86,7 +97,7 @@ TEST(CountCommandTest, TextLineModeSeparatesHandsAndReportsBadLines) {
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[10], "Total        29");
   EXPECT_EQ(lines[11], "");
-  EXPECT_EQ(lines[12].rfind("error: 'XX' is not a card", 0), 0u);
+  EXPECT_EQ(lines[12].rfind("error: line 2: 'XX' is not a card", 0), 0u) << lines[12];
   EXPECT_EQ(lines[13], "");
 }
 

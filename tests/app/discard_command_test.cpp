@@ -37,18 +37,53 @@ TEST(DiscardCommandTest, JsonGivesTheDiscardItsCardsAndFifteenKeepScores) {
       run.out.rfind(R"({"discard":[0,5],"cards":["H6","D12"],"keeps":[{"keep":[0,1,2,3],)", 0), 0u);
 }
 
-TEST(DiscardCommandTest, ScoresCarryAtLeastNineSignificantDigits) {
-  const cli::Run run = Cribbage({"discard", "5C", "5D", "5H", "JS", "2C", "9D"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 16u);
-  EXPECT_EQ(lines[0], "discard 4 5: C2 D9");
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const std::string score = lines[i].substr(lines[i].rfind(' ') + 1);
-    EXPECT_GE(SignificantDigits(score), 9) << lines[i];
+// The text form: the discard by position from 1, the note on what the score is, a header and
+// the 15 keeps ranked.
+struct TextDecision {
+  std::vector<std::string> lines;
+  std::vector<std::string> keeps;  // "1 2 3 4  5C 5D 5H JS" per rank
+  std::vector<std::string> scores;
+};
+
+TextDecision DecideText(const std::vector<std::string>& cards) {
+  std::vector<std::string> args = {"discard"};
+  args.insert(args.end(), cards.begin(), cards.end());
+  const cli::Run run = Cribbage(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  TextDecision d{Lines(run.out), {}, {}};
+  for (size_t i = 3; i < d.lines.size(); ++i) {
+    const std::string& row = d.lines[i];
+    EXPECT_EQ(std::stoi(row.substr(0, 4)), static_cast<int>(i - 2)) << row;
+    std::string keep = row.substr(6, row.rfind("  ") - 6);
+    d.keeps.push_back(keep.erase(keep.find_last_not_of(' ') + 1));
+    d.scores.push_back(row.substr(row.rfind(' ') + 1));
   }
-  EXPECT_EQ(lines[1].rfind("keep 0 1 2 3  ", 0), 0u);
-  EXPECT_EQ(std::strtof(lines[1].substr(14).c_str(), nullptr), 611.0f / 46.0f);
+  return d;
+}
+
+TEST(DiscardCommandTest, TextNumbersFromOneAndRanksTheKeepsUnderAHeader) {
+  const TextDecision d = DecideText({"5C", "5D", "5H", "JS", "2C", "9D"});
+  ASSERT_EQ(d.lines.size(), 18u);
+  EXPECT_EQ(d.lines[0], "lays away cards 5 and 6: 2C 9D");
+  EXPECT_NE(d.lines[1].find("estimate"), std::string::npos) << d.lines[1];
+  EXPECT_NE(d.lines[1].find("not the exact expected value"), std::string::npos) << d.lines[1];
+  EXPECT_EQ(d.lines[2], "rank  keep     cards            score");
+  ASSERT_EQ(d.keeps.size(), 15u);
+  EXPECT_EQ(d.keeps[0], "1 2 3 4  5C 5D 5H JS");
+  EXPECT_EQ(d.keeps[14], "3 4 5 6  5H JS 2C 9D");
+  EXPECT_EQ(std::strtof(d.scores[0].c_str(), nullptr), 611.0f / 46.0f);
+  for (size_t i = 1; i < d.scores.size(); ++i)
+    EXPECT_GE(std::strtof(d.scores[i - 1].c_str(), nullptr),
+              std::strtof(d.scores[i].c_str(), nullptr))
+        << d.keeps[i];
+}
+
+TEST(DiscardCommandTest, ScoresCarryAtLeastNineSignificantDigits) {
+  const TextDecision d = DecideText({"6H", "10S", "3H", "5H", "3S", "QD"});
+  ASSERT_EQ(d.scores.size(), 15u);
+  EXPECT_EQ(d.lines[0], "lays away cards 1 and 6: 6H QD");
+  for (const std::string& score : d.scores)
+    EXPECT_GE(SignificantDigits(score), 9) << score;
 }
 
 TEST(DiscardCommandTest, LineModeDecidesEachDealAndReportsBadLines) {
@@ -60,6 +95,8 @@ TEST(DiscardCommandTest, LineModeDecidesEachDealAndReportsBadLines) {
   EXPECT_EQ(json::parse(lines[0])["discard"], json::parse("[4,5]"));
   EXPECT_NE(json::parse(lines[1])["error"].get<std::string>().find("expected 6 cards"),
             std::string::npos);
+  EXPECT_EQ(json::parse(lines[1])["line"], 2);
+  EXPECT_EQ(json::parse(lines[3])["line"], 5);
   EXPECT_EQ(json::parse(lines[2])["cards"], json::parse(R"(["H6","D12"])"));
   EXPECT_NE(json::parse(lines[3])["error"].get<std::string>().find("'AS' repeats"),
             std::string::npos);

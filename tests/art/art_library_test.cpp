@@ -7,7 +7,6 @@
 #include "art/ArtLibrary.h"
 #include "art/ArtUnits.h"
 #include "art/CardFace.h"
-#include "art/Pegboard.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/Random.h"
@@ -35,22 +36,47 @@ INSTANTIATE_TEST_SUITE_P(Texts, RoundTripTest,
                                          "1969-12-31 23:59:59", "0001-01-01 00:00:00",
                                          "9999-12-31 23:59:59", "2038-01-19 03:14:08"));
 
-class DamagedTextTest : public testing::TestWithParam<std::string> {};
+struct DamagedCase {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DamagedTextTest : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedTextTest, GivesNoValue) {
-  EXPECT_FALSE(DateTime::Parse(GetParam()));
+  EXPECT_FALSE(DateTime::Parse(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DamagedTextTest,
-    testing::Values("", "2022-01-01", "2022-01-01 00:00", "2022-01-01 00:00:00 ",
-                    " 2022-01-01 00:00:00", "2022-01-01T00:00:00", "2022/01/01 00:00:00",
-                    "0000-01-01 00:00:00", "2022-00-01 00:00:00", "2022-13-01 00:00:00",
-                    "2022-01-00 00:00:00", "2022-01-32 00:00:00", "2023-02-29 00:00:00",
-                    "1900-02-29 00:00:00", "2022-04-31 00:00:00", "2022-01-01 24:00:00",
-                    "2022-01-01 00:60:00", "2022-01-01 00:00:60", "-022-01-01 00:00:00",
-                    "2022-01-01 00:00:0x", "+2022-01-01 00:00:0", "1/1/2022 12:00:00 AM",
-                    std::string("2022-01-01\0000:00:00", 19), "２０２２-01-01 00:00"));
+    testing::Values(DamagedCase{"Empty", ""}, DamagedCase{"DateOnly", "2022-01-01"},
+                    DamagedCase{"NoSeconds", "2022-01-01 00:00"},
+                    DamagedCase{"TrailingSpace", "2022-01-01 00:00:00 "},
+                    DamagedCase{"LeadingSpace", " 2022-01-01 00:00:00"},
+                    DamagedCase{"TBetweenDateAndTime", "2022-01-01T00:00:00"},
+                    DamagedCase{"Slashes", "2022/01/01 00:00:00"},
+                    DamagedCase{"YearZero", "0000-01-01 00:00:00"},
+                    DamagedCase{"MonthZero", "2022-00-01 00:00:00"},
+                    DamagedCase{"Month13", "2022-13-01 00:00:00"},
+                    DamagedCase{"DayZero", "2022-01-00 00:00:00"},
+                    DamagedCase{"Day32", "2022-01-32 00:00:00"},
+                    DamagedCase{"February29NotInALeapYear", "2023-02-29 00:00:00"},
+                    DamagedCase{"February29In1900", "1900-02-29 00:00:00"},
+                    DamagedCase{"April31", "2022-04-31 00:00:00"},
+                    DamagedCase{"Hour24", "2022-01-01 24:00:00"},
+                    DamagedCase{"Minute60", "2022-01-01 00:60:00"},
+                    DamagedCase{"Second60", "2022-01-01 00:00:60"},
+                    DamagedCase{"MinusInTheYear", "-022-01-01 00:00:00"},
+                    DamagedCase{"LetterInTheSeconds", "2022-01-01 00:00:0x"},
+                    DamagedCase{"PlusSign", "+2022-01-01 00:00:0"},
+                    DamagedCase{"UsStyle", "1/1/2022 12:00:00 AM"},
+                    DamagedCase{"NulBytes", std::string("2022-01-01\0000:00:00", 19)},
+                    DamagedCase{"FullWidthDigits", "２０２２-01-01 00:00"}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST(DateTimeTest, RandomlyDamagedTextsNeverCrashAndOnlyReadAsThemselves) {
   engine::Random random(51);
@@ -131,10 +157,15 @@ class TimeZoneScope {
 };
 
 struct ZoneCase {
+  const char* name;
   const char* zone;  // POSIX form: the sign is the offset to add to local time to get UTC
   const char* localText;
   const char* utcText;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SystemClockZoneTest : public testing::TestWithParam<ZoneCase> {};
 
@@ -149,11 +180,13 @@ TEST_P(SystemClockZoneTest, ConvertsBetweenLocalAndUtc) {
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, SystemClockZoneTest,
-    testing::Values(ZoneCase{"UTC0", "2022-01-01 00:00:00", "2022-01-01 00:00:00"},
-                    ZoneCase{"CET-1", "2022-01-01 00:00:00", "2021-12-31 23:00:00"},
-                    ZoneCase{"EST5", "2022-01-01 00:00:00", "2022-01-01 05:00:00"},
-                    ZoneCase{"CET-1CEST,M3.5.0,M10.5.0/3", "2022-07-01 12:00:00",
-                             "2022-07-01 10:00:00"}));
+    testing::Values(ZoneCase{"Utc", "UTC0", "2022-01-01 00:00:00", "2022-01-01 00:00:00"},
+                    ZoneCase{"CentralEurope", "CET-1", "2022-01-01 00:00:00",
+                             "2021-12-31 23:00:00"},
+                    ZoneCase{"EasternUs", "EST5", "2022-01-01 00:00:00", "2022-01-01 05:00:00"},
+                    ZoneCase{"CentralEuropeInSummer", "CET-1CEST,M3.5.0,M10.5.0/3",
+                             "2022-07-01 12:00:00", "2022-07-01 10:00:00"}),
+    [](const testing::TestParamInfo<ZoneCase>& info) { return std::string(info.param.name); });
 
 TEST(SystemClockTest, LocalNowIsTheDevicesTime) {
   TimeZoneScope zone("UTC0");

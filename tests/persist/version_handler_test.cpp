@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "platform/MemoryPreferenceStore.h"
 
 namespace {
@@ -11,6 +14,16 @@ struct Remap {
   int from;
   int to;
 };
+
+// "3To5", or "Minus1ToMinus1" for the negative index.
+std::string RemapName(const testing::TestParamInfo<Remap>& info) {
+  const auto number = [](int n) { return (n < 0 ? "Minus" : "") + std::to_string(n < 0 ? -n : n); };
+  return number(info.param.from) + "To" + number(info.param.to);
+}
+
+void PrintTo(const Remap& r, std::ostream* out) {
+  *out << r.from << " -> " << r.to;
+}
 
 class PortraitRemapTest : public testing::TestWithParam<Remap> {};
 
@@ -25,7 +38,8 @@ TEST_P(PortraitRemapTest, MapsTheOldAvatarIndex) {
 INSTANTIATE_TEST_SUITE_P(Table, PortraitRemapTest,
                          testing::Values(Remap{0, 0}, Remap{1, 1}, Remap{2, 2}, Remap{3, 5},
                                          Remap{4, 6}, Remap{5, 7}, Remap{6, 9}, Remap{7, 8},
-                                         Remap{8, 8}, Remap{9, 9}, Remap{20, 20}, Remap{-1, -1}));
+                                         Remap{8, 8}, Remap{9, 9}, Remap{20, 20}, Remap{-1, -1}),
+                         RemapName);
 
 const char* const kOwnedAfterMigration[] = {
     "cardBackBought_0",   "cardBackBought_1",  "cardBackBought_2", "cardBackBought_3",

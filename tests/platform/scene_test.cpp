@@ -1,6 +1,7 @@
 // Scene graph, component hooks, persistent objects, singletons and deferred scene changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,71 @@ TEST(SceneTest, DestroyIsDeferredAndTakesTheChildren) {
   run.RunFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"c destroy", "p destroy"}));
   EXPECT_EQ(app.scenes().Find("p"), nullptr);
+}
+
+// Destroys another object from its own OnDestroy, as a pop-up that cleans up a helper does.
+struct Cleaner : Recorder {
+  SceneObject* target;
+  Cleaner(std::vector<std::string>* l, std::string i, SceneObject* t)
+      : Recorder(l, std::move(i)), target(t) {}
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    target->Destroy();
+  }
+};
+
+// A parent whose cleaner removes a helper child, and a child whose cleaner removes its sibling.
+SceneObject& BuildCleaners(engine::Scene& scene, std::vector<std::string>* log) {
+  SceneObject& parent = scene.CreateObject("popup");
+  SceneObject& helper = parent.AddChild("helper");
+  helper.AddComponent<Recorder>(log, "helper");
+  SceneObject& cleaner = parent.AddChild("cleaner");  // before its sibling, so goes first
+  SceneObject& sibling = parent.AddChild("sibling");
+  cleaner.AddComponent<Cleaner>(log, "cleaner", &sibling);
+  sibling.AddComponent<Recorder>(log, "sibling");
+  parent.AddComponent<Cleaner>(log, "popup", &helper);
+  return parent;
+}
+
+TEST(SceneTest, DestroyFromOnDestroyWithinTheSameSubtreeIsIgnored) {
+  App app;
+  HeadlessRunner run(app);
+  std::vector<std::string> log;
+  SceneObject& popup = BuildCleaners(app.scenes().active(), &log);
+  run.RunFrames(1);
+  log.clear();
+  popup.Destroy();
+  EXPECT_TRUE(popup.Find("sibling")->destroyPending());  // the subtree goes as one
+  run.RunFrames(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"helper destroy", "cleaner destroy", "sibling destroy",
+                                           "popup destroy"}));
+  EXPECT_EQ(app.scenes().Find("popup"), nullptr);
+}
+
+TEST(SceneTest, SceneLoadFreesNothingThatIsStillQueued) {
+  struct Case {
+    const char* name;
+    bool destroyFirst;  // a destroy is queued when the load happens at once
+    bool immediate;
+  };
+  for (const Case& c : {Case{"deferred load", false, false}, Case{"queued destroy", true, true}}) {
+    SCOPED_TRACE(c.name);
+    App app;
+    HeadlessRunner run(app);
+    std::vector<std::string> log;
+    app.scenes().Register("one", [&](engine::Scene& s) { BuildCleaners(s, &log); });
+    app.scenes().Register("two", [](engine::Scene& s) { s.CreateObject("next"); });
+    app.scenes().LoadSceneImmediately("one");
+    run.RunFrames(1);
+    if (c.destroyFirst) app.scenes().Find("popup/sibling")->Destroy();
+    if (c.immediate)
+      app.scenes().LoadSceneImmediately("two");
+    else
+      app.scenes().LoadScene("two");
+    run.RunFrames(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "sibling destroy"), 1);
+    EXPECT_NE(app.scenes().Find("next"), nullptr);
+  }
 }
 
 TEST(SceneTest, ReparentingKeepsTheWorldPositionWhenAsked) {

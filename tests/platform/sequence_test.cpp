@@ -1,6 +1,7 @@
 // Sequences: when their steps run, how waits follow game time, and who stops them.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,132 @@ TEST_F(Fixture, ASequenceMayStopItsOwnComponent) {
   run.RunFrames(3);
   EXPECT_EQ(after, 1);
   EXPECT_EQ(app.sequences().RunningCount(), 0u);
+}
+
+// Records, into a log that outlives them, when a coroutine's local and a component go.
+struct Note {
+  std::vector<std::string>* log;
+  std::string text;
+  ~Note() { log->push_back(text); }
+};
+
+struct Noted : Component {
+  Note note;
+  explicit Noted(std::vector<std::string>* log, std::string text) : note{log, std::move(text)} {}
+};
+
+Sequence HoldsNote(std::vector<std::string>* log) {
+  Note local{log, "sequence local"};
+  for (;;)
+    co_await NextFrame();
+}
+
+TEST_F(Fixture, SequencesStopBeforeAnyComponentOfTheSubtreeGoes) {
+  std::vector<std::string> log;
+  engine::SceneObject& doomed = app.scenes().active().CreateObject("doomed");
+  doomed.AddComponent<Noted>(&log, "first component").StartSequence(HoldsNote(&log));
+  doomed.AddComponent<Noted>(&log, "second component");
+  doomed.AddChild("child").AddComponent<Noted>(&log, "child component");
+  doomed.Destroy();
+  run.RunFrames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"sequence local", "child component", "second component",
+                                           "first component"}));
+}
+
+// Each level awaits the one below; the lowest waits for a condition that never holds and counts
+// how often it is asked. Each frame notes when its locals go.
+Sequence Nested(int level, std::vector<std::string>* log, int* checks) {
+  Note local{log, "level " + std::to_string(level)};
+  if (level > 0)
+    co_await Nested(level - 1, log, checks);
+  else
+    co_await engine::WaitUntil([checks] { return ++*checks < 0; });
+}
+
+TEST_F(Fixture, StoppingAParentStopsTheChildrenItAwaitsDeepestFirst) {
+  std::vector<std::string> log;
+  int checks = 0;
+  engine::SequenceHandle parent = host.StartSequence(Nested(2, &log, &checks));
+  run.RunFrames(2);
+  EXPECT_EQ(app.sequences().RunningCount(), 3u);
+  parent.Stop();
+  EXPECT_EQ(log, (std::vector<std::string>{"level 0", "level 1", "level 2"}));
+  EXPECT_EQ(app.sequences().RunningCount(), 0u);
+  int before = checks;
+  run.RunFrames(3);
+  EXPECT_EQ(checks, before);
+}
+
+TEST_F(Fixture, StoppingAWaiterLeavesTheSequenceItWaitsForRunning) {
+  Host& other = app.scenes().active().CreateObject("other").AddComponent<Host>();
+  uint64_t resumeFrame = 0;
+  auto target = other.StartSequence(Forever(&otherTicks, &destroyed));
+  host.StartSequence(WaitForOther(target, &resumeFrame, &app));
+  host.StopAllSequences();
+  run.RunFrames(2);
+  EXPECT_TRUE(target.IsRunning());
+  EXPECT_EQ(otherTicks, 3);
+  EXPECT_EQ(destroyed, 0);
+}
+
+Sequence UntilThenMark(const bool* flag, int* checks, uint64_t* resumeFrame, App* app) {
+  co_await engine::WaitUntil([flag, checks] {
+    ++*checks;
+    return *flag;
+  });
+  *resumeFrame = app->clock().frameCount();
+}
+
+// Sets the flag from its Update in a chosen frame.
+struct Raiser : Component {
+  bool* flag;
+  uint64_t frame;
+  Raiser(bool* f, uint64_t at) : flag(f), frame(at) {}
+  void Update() override { *flag = *flag || app().clock().frameCount() == frame; }
+};
+
+TEST_F(Fixture, WaitUntilChecksOncePerFrameAndResumesInTheFrameItHolds) {
+  struct Case {
+    const char* name;
+    bool flagAtStart;
+    uint64_t expectedResume;  // 0: the wait passes inside the start call
+    int expectedChecks;
+  };
+  for (const Case& c : {Case{"holds at once", true, 0, 1}, Case{"holds in frame 4", false, 4, 5}}) {
+    SCOPED_TRACE(c.name);
+    App local;
+    HeadlessRunner steps(local);
+    bool flag = c.flagAtStart;
+    int checks = 0;
+    uint64_t resumeFrame = 0;
+    engine::SceneObject& o = local.scenes().active().CreateObject("o");
+    o.AddComponent<Raiser>(&flag, 4);
+    auto h =
+        o.AddComponent<Host>().StartSequence(UntilThenMark(&flag, &checks, &resumeFrame, &local));
+    steps.RunFrames(8);
+    EXPECT_EQ(resumeFrame, c.expectedResume);
+    EXPECT_EQ(checks, c.expectedChecks);
+    EXPECT_FALSE(h.IsRunning());
+  }
+}
+
+Sequence Throws() {
+  co_await NextFrame();
+  throw std::runtime_error("the deck ran out");
+}
+
+TEST(SequenceDeathTest, AnEscapingExceptionIsLoggedWithTheOwnersPath) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        App app;
+        HeadlessRunner run(app);
+        engine::SceneObject& box =
+            app.scenes().active().CreateObject("Scaler2").AddChild("PeggingBox");
+        box.AddComponent<Host>().StartSequence(Throws());
+        run.RunFrames(2);
+      },
+      "a sequence on Scaler2/PeggingBox raised: the deck ran out");
 }
 
 }  // namespace

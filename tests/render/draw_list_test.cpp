@@ -196,6 +196,11 @@ struct CanvasCase {
   float scale;
 };
 
+// Test names and failure messages show the window size rather than the case's bytes.
+void PrintTo(const CanvasCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height;
+}
+
 class CanvasScaleTest : public testing::TestWithParam<CanvasCase> {};
 
 // A canvas keeps its 1920 x 1080 reference whole on any window, centred, without stretching.

@@ -36,8 +36,9 @@ Result RunCribbage(const std::vector<std::string>& env, const std::vector<std::s
   return r;
 }
 
+// Each test process gets names of its own, so runs from two checkouts at once do not collide.
 fs::path Temp(const std::string& name) {
-  return fs::path(testing::TempDir()) / name;
+  return fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
 }
 
 std::vector<std::string> Screenshot(const std::vector<std::string>& more) {
@@ -113,6 +114,11 @@ struct BadCase {
   const char* says;  // a part of the one-line message
 };
 
+// Test names and failure messages show the case's name rather than its bytes.
+void PrintTo(const BadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ScreenshotErrorTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(ScreenshotErrorTest, SaysWhatIsWrongAndExitsWithUsage) {
@@ -125,7 +131,7 @@ TEST_P(ScreenshotErrorTest, SaysWhatIsWrongAndExitsWithUsage) {
   EXPECT_EQ(cli::Lines(r.err).size(), 1u) << r.err;
 }
 
-const std::string kOut = "--out=" + (fs::path(testing::TempDir()) / "render_cli_bad.png").string();
+const std::string kOut = "--out=" + Temp("render_cli_bad.png").string();
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, ScreenshotErrorTest,
@@ -139,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"unwritableOut",
                 {"--scene", "gallery", "--out", "/nonexistent-dir/x.png", "--size", "64x36"},
                 "cannot write /nonexistent-dir/x.png"},
+        BadCase{"outIsADevice",
+                {"--scene", "gallery", "--out", "/dev/null", "--size", "64x36"},
+                "cannot write /dev/null: it is not a regular file"},
+        BadCase{"outIsAFolder",
+                {"--scene", "gallery", "--out", testing::TempDir(), "--size", "64x36"},
+                "it is a folder"},
         BadCase{"noOut", {"--scene", "gallery"}, "--out FILE.png"},
         BadCase{"noScene", {kOut}, "--scene NAME"},
         BadCase{"zeroFrames", {"--scene", "gallery", kOut, "--frames", "0"}, "--frames must be"},
@@ -148,8 +160,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"strayWord", {"--scene", "gallery", kOut, "extra"}, "unexpected 'extra'"},
         BadCase{"dataDir",
                 {"screenshot", "--data-dir", "/proc/no-such-place", "--scene", "gallery", kOut},
-                "--data-dir"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                "--data-dir"}));
+
+// The output path is tried before the game starts: nothing is drawn, and not even the data
+// folder is made, for a picture that could not be saved.
+TEST(ScreenshotCommandTest, AnUnwritableOutIsRefusedBeforeAnythingStarts) {
+  const fs::path data = Temp("render_cli_unstarted");
+  fs::remove_all(data);
+  Result r = RunCribbage({}, {"screenshot", "--data-dir", data.string(), "--scene", "gallery",
+                              "--out", "/nonexistent-dir/x.png"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("cannot write /nonexistent-dir/x.png"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(data));
+}
 
 TEST(PlayCommandTest, WithoutADisplayPointsToTheScreenshotAndHelp) {
   for (const std::vector<std::string>& args :

@@ -1,5 +1,6 @@
 // The software renderer and the headless stage: pixels of a drawn frame, PNG files, audio counts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -173,7 +174,8 @@ TEST(PngTest, WritesAPngFileOrSaysWhyNot) {
   image.width = 3;
   image.height = 2;
   image.pixels.assign(6, Argb(255, 10, 20, 30));
-  std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "render_png_test.png";
+  std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
+                               ("render_png_test_" + std::to_string(::getpid()) + ".png");
   std::string error;
   ASSERT_TRUE(engine::WritePng(image, path.string(), &error)) << error;
   std::ifstream in(path, std::ios::binary);

@@ -1,6 +1,7 @@
 // Rich-text parsing, word wrap, alignment and link lookup, measured with a fake font.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ std::string Describe(const TextSpan& s) {
   if (s.style.hasColor) d += "c";
   if (!s.style.link.empty()) d += "l:" + s.style.link;
   return d;
+}
+
+// Test names and failure messages show the case's name rather than its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
@@ -60,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"unknownTagStays", "a <i>b</i>", {"a <i>b</i>|"}},
                     ParseCase{"badColourStays", "<color=nope>x</color>", {"<color=nope>x|"}},
                     ParseCase{"strayCloseIgnored", "a</u>b", {"ab|"}},
-                    ParseCase{"openBracketAlone", "1 < 2", {"1 < 2|"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    ParseCase{"openBracketAlone", "1 < 2", {"1 < 2|"}}));
 
 TEST(ParseTest, ColourValuesAreRead) {
   auto spans = engine::ParseRichText("<color=#ff800080>x</color><color=white>y</color>");
@@ -102,6 +107,10 @@ struct WrapCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class WrapTest : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTest, BreaksLines) {
@@ -118,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"spacesAtTheBreakGo", "aa    bb", 1.5f, {"aa", "bb"}},
                     WrapCase{"longWordIsCut", "abcdefgh", 2, {"abcd", "efgh"}},
                     WrapCase{"hardBreaks", "a\nb c", 0, {"a", "b c"}},
-                    WrapCase{"tagsInsideAWord", "ab<b>cd</b> ef", 2.5f, {"abcd", "ef"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    WrapCase{"tagsInsideAWord", "ab<b>cd</b> ef", 2.5f, {"abcd", "ef"}}));
 
 TEST(LayoutTest, AlignsEachLineOnTheAnchor) {
   fake::Metrics metrics;
@@ -183,6 +191,38 @@ TEST(LayoutTest, NothingToLayOut) {
   EXPECT_TRUE(engine::LayoutText(Block(""), metrics, 10).runs.empty());
   EXPECT_TRUE(engine::LayoutText(Block("abc"), metrics, 0).runs.empty());
 }
+
+struct BlankCase {
+  const char* name;
+  const char* text;
+  bool richText;
+};
+
+void PrintTo(const BlankCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BlankTextTest : public testing::TestWithParam<BlankCase> {};
+
+TEST_P(BlankTextTest, LaysOutNothingWithEmptyBounds) {
+  fake::Metrics metrics;
+  for (TextVAlign align : {TextVAlign::Top, TextVAlign::Middle, TextVAlign::Bottom}) {
+    TextBlock b = Block(GetParam().text, 3, TextAlign::Center);
+    b.richText = GetParam().richText;
+    b.verticalAlign = align;
+    const auto layout = engine::LayoutText(b, metrics, 10);
+    EXPECT_TRUE(layout.runs.empty());
+    for (float bound : {layout.min.x, layout.min.y, layout.max.x, layout.max.y})
+      EXPECT_EQ(bound, 0.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BlankTextTest,
+    testing::Values(BlankCase{"oneSpace", " ", false}, BlankCase{"spaces", "     ", true},
+                    BlankCase{"emptyTag", "<b></b>", true},
+                    BlankCase{"spacesInTags", "<u> <color=red>  </color></u>", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkAtLocalTest, FindsTheLinkUnderAPoint) {
   fake::Metrics metrics;

@@ -55,6 +55,40 @@ TEST_F(CardFixture, TemplateHasTheChildLayoutTheGameWalks) {
   EXPECT_EQ(c.startLoc, (engine::Vec3{-100, 0, 0}));
 }
 
+// Value, jack and name come from the card code; courts wear the emblem of their suit's colour.
+TEST_F(CardFixture, IdentityFollowsTheCardCode) {
+  struct Case {
+    cardType suit;
+    int number;
+    const char* name;
+    int value;
+    bool jack;
+    const char* court;  // empty for a card without an emblem
+  } cases[] = {
+      {cardType::CLUB, 1, "C1", 1, false, ""},
+      {cardType::DIAMOND, 9, "D9", 9, false, ""},
+      {cardType::DIAMOND, 10, "D10", 10, false, ""},
+      {cardType::SPADE, 11, "S11", 10, true, "Cards/Courts/JackDark"},
+      {cardType::HEART, 11, "H11", 10, true, "Cards/Courts/JackRed"},
+      {cardType::DIAMOND, 12, "D12", 10, false, "Cards/Courts/QueenRed"},
+      {cardType::CLUB, 13, "C13", 10, false, "Cards/Courts/KingDark"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Card& c = Make(k.suit, k.number);
+    EXPECT_EQ(c.object().name(), k.name);
+    EXPECT_EQ(c.GetCardValue(), k.value);
+    EXPECT_EQ(c.GetJack(), k.jack);
+    EXPECT_EQ(c.GetCardCode(), match::MakeCard(k.suit, k.number));
+    auto* court = c.foreground->Child(5).GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(court->object().activeSelf(), *k.court != '\0');
+    if (*k.court != '\0') {
+      ASSERT_NE(court->sprite, nullptr);
+      EXPECT_EQ(court->sprite->path, k.court);
+    }
+  }
+}
+
 TEST_F(CardFixture, RankTextColoursFollowTheStyleTable) {
   struct Case {
     cardType suit;

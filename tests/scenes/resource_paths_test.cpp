@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "art/ResourceBridge.h"
+#include "look/Pictures.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "scenes/GalleryScene.h"
-#include "scenes/PicturePaths.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 TEST(ResourcePathsTest, EveryPicturePathTheGameNamesLoads) {
   engine::App app;
   art::InstallResources(app.resources());
-  for (const std::string& path : scenes::GamePicturePaths()) {
+  for (const std::string& path : look::GamePictures()) {
     auto sprite = app.resources().LoadSprite(path);
     ASSERT_NE(sprite, nullptr) << path;
     EXPECT_FALSE(sprite->image->Empty()) << path;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "tests/store/TempFolder.h"
@@ -20,6 +21,10 @@ struct ChoiceCase {
   std::map<std::string, std::string> environment;
   const char* expected;  // nullptr: no folder can be chosen
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ChooseDataFolderTest : public testing::TestWithParam<ChoiceCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/MemoryPreferenceStore.h"
@@ -35,12 +36,19 @@ struct SqliteBackend : Backend {
   PreferenceStore& store() override { return *sqlite; }
 };
 
-using BackendFactory = std::unique_ptr<Backend> (*)();
+struct BackendCase {
+  const char* name;
+  std::unique_ptr<Backend> (*make)();
+};
 
-class PreferenceStoreTest : public testing::TestWithParam<BackendFactory> {
+void PrintTo(const BackendCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PreferenceStoreTest : public testing::TestWithParam<BackendCase> {
  protected:
   void SetUp() override {
-    backend_ = GetParam()();
+    backend_ = GetParam().make();
     ASSERT_TRUE(backend_);
   }
   PreferenceStore& store() { return backend_->store(); }
@@ -117,13 +125,17 @@ TEST_P(PreferenceStoreTest, KeysAreTakenLiterallyWhateverTheyContain) {
   EXPECT_EQ(store().GetInt(hostile), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, PreferenceStoreTest,
-    testing::Values(
-        +[]() -> std::unique_ptr<Backend> { return std::make_unique<MemoryBackend>(); },
-        +[]() -> std::unique_ptr<Backend> { return std::make_unique<SqliteBackend>(); }),
-    [](const testing::TestParamInfo<BackendFactory>& info) {
-      return info.index == 0 ? std::string("Memory") : std::string("Sqlite");
-    });
+INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest,
+                         testing::Values(BackendCase{"Memory",
+                                                     []() -> std::unique_ptr<Backend> {
+                                                       return std::make_unique<MemoryBackend>();
+                                                     }},
+                                         BackendCase{"Sqlite",
+                                                     []() -> std::unique_ptr<Backend> {
+                                                       return std::make_unique<SqliteBackend>();
+                                                     }}),
+                         [](const testing::TestParamInfo<BackendCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

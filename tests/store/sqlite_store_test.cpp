@@ -1,51 +1,25 @@
 // The SQLite store's file: values survive reopening, damaged files are kept and replaced.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
+#include "tests/store/StoreTestFiles.h"
 #include "tests/store/TempFolder.h"
 
 namespace {
 
 using engine::SqlitePreferenceStore;
+using testing_support::DamagedCopies;
+using testing_support::OpenIn;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 namespace fs = std::filesystem;
-
-std::unique_ptr<SqlitePreferenceStore> OpenIn(const fs::path& folder) {
-  std::string error;
-  auto store = SqlitePreferenceStore::Open(folder, error);
-  EXPECT_TRUE(store) << error;
-  return store;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<fs::path> DamagedCopies(const fs::path& folder) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(std::string(SqlitePreferenceStore::kFileName) + ".damaged-", 0) == 0 &&
-        name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos) {
-      found.push_back(entry.path());
-    }
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
 
 size_t CountLines(const std::string& text) {
   return std::count(text.begin(), text.end(), '\n');
@@ -96,25 +70,18 @@ std::string StoreWithTrampledPages(const fs::path& scratch) {
       store->SetString("key" + std::to_string(i), std::string(40, 'v'));
   }
   // Fold the write-ahead log into the main file so that the damage lands on real pages.
-  sqlite3* db = nullptr;
-  sqlite3_open((scratch / SqlitePreferenceStore::kFileName).c_str(), &db);
-  sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;", nullptr, nullptr,
-               nullptr);
-  sqlite3_close(db);
-  std::string bytes = ReadFile(scratch / SqlitePreferenceStore::kFileName);
+  testing_support::RunSql(testing_support::StorePath(scratch),
+                          "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;");
+  std::string bytes = ReadFile(testing_support::StorePath(scratch));
   for (size_t i = 4096 + 100; i < bytes.size(); i += 7)
     bytes[i] = static_cast<char>(i * 31);
   return bytes;
 }
 
-// A database that some other program made, with a table of the same name.
-std::string ForeignDatabase(const fs::path& scratch) {
+// A database that some other program made with `sql`, as its bytes.
+std::string ForeignDatabase(const fs::path& scratch, const char* sql) {
   const fs::path path = scratch / "foreign.sqlite";
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x');", nullptr,
-               nullptr, nullptr);
-  sqlite3_close(db);
+  testing_support::RunSql(path, sql);
   return ReadFile(path);
 }
 
@@ -123,13 +90,17 @@ struct DamageCase {
   std::string (*make)(const fs::path& scratch);
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class DamagedStoreTest : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedStoreTest, IsKeptAsideAndAFreshStoreStartsWithOneLine) {
   testing_support::TempFolder folder, scratch;
   const std::string damaged = GetParam().make(scratch.path());
   ASSERT_FALSE(damaged.empty());
-  const fs::path path = folder.path() / SqlitePreferenceStore::kFileName;
+  const fs::path path = testing_support::StorePath(folder.path());
   WriteFile(path, damaged);
 
   engine::Log::ClearRecent();
@@ -154,20 +125,38 @@ TEST_P(DamagedStoreTest, IsKeptAsideAndAFreshStoreStartsWithOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStoreTest,
-    testing::Values(DamageCase{"Text",
-                               [](const fs::path&) { return std::string("Level=3\nCoin=500\n"); }},
-                    DamageCase{"HeaderThenGarbage",
-                               [](const fs::path&) {
-                                 return std::string("SQLite format 3") + '\0' +
-                                        std::string(4000, '\x5a');
-                               }},
-                    DamageCase{"TrampledPages", StoreWithTrampledPages},
-                    DamageCase{"ForeignTable", ForeignDatabase}),
+    testing::Values(
+        DamageCase{"Text", [](const fs::path&) { return std::string("Level=3\nCoin=500\n"); }},
+        DamageCase{"HeaderThenGarbage",
+                   [](const fs::path&) {
+                     return std::string("SQLite format 3") + '\0' + std::string(4000, '\x5a');
+                   }},
+        DamageCase{"TrampledPages", StoreWithTrampledPages},
+        DamageCase{"ForeignTable",
+                   [](const fs::path& scratch) {
+                     return ForeignDatabase(
+                         scratch, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x');");
+                   }},
+        DamageCase{"ViewNamedLikeTheTable",
+                   [](const fs::path& scratch) {
+                     return ForeignDatabase(scratch,
+                                            "CREATE VIEW prefs AS SELECT 'Level' AS key, "
+                                            "0 AS kind, 3 AS value;");
+                   }},
+        DamageCase{"TriggerNamedLikeTheTable",
+                   [](const fs::path& scratch) {
+                     return ForeignDatabase(
+                         scratch,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind "
+                         "INTEGER NOT NULL, value) WITHOUT ROWID;"
+                         "CREATE TRIGGER prefs AFTER INSERT ON prefs BEGIN "
+                         "DELETE FROM prefs; END;");
+                   }}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST(SqliteStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptOne) {
   testing_support::TempFolder folder;
-  const fs::path path = folder.path() / SqlitePreferenceStore::kFileName;
+  const fs::path path = testing_support::StorePath(folder.path());
   testing::internal::CaptureStderr();
   WriteFile(path, "first damage");
   OpenIn(folder.path()).reset();
