@@ -2,6 +2,8 @@
 #include "match/GameManager.h"
 
 #include "economy/EconomyConstants.h"
+#include "look/Counts.h"
+#include "look/Pictures.h"
 #include "match/CardCode.h"
 #include "match/CardMoves.h"
 #include "match/CardTemplate.h"
@@ -110,29 +112,28 @@ void GameManager::ShowPortraits() {
   const int chosen = persist::Get(app().prefs(), persist::kChosenPortrait);
   int computer = chosen;
   // Two different faces at the table; with a single avatar there is no other to draw.
-  while (computer == chosen && economy::kAvatarCount > 1)
-    computer = app().random().Range(0, economy::kAvatarCount);
+  while (computer == chosen && look::kAvatarCount > 1)
+    computer = app().random().Range(0, look::kAvatarCount);
   engine::Resources& resources = app().resources();
-  Show(humanLevelPortrait, resources, "Avatars/avatar_" + std::to_string(chosen));
-  Show(humanPortrait, resources, "Avatars/avatar_" + std::to_string(chosen));
-  Show(compPortrait, resources, "Avatars/avatar_" + std::to_string(computer));
+  Show(humanLevelPortrait, resources, look::AvatarPicture(chosen));
+  Show(humanPortrait, resources, look::AvatarPicture(chosen));
+  Show(compPortrait, resources, look::AvatarPicture(computer));
 }
 
 void GameManager::ShowTable() {
   const engine::PreferenceStore& prefs = app().prefs();
   engine::Resources& resources = app().resources();
-  const std::string back = std::to_string(persist::Get(prefs, persist::kChosenBack));
+  const int back = persist::Get(prefs, persist::kChosenBack);
   for (SceneObject* pile : {topPile, topPile2})
-    Show(pile->GetComponent<engine::SpriteRenderer>(), resources,
-         "Cards/CardBacks/Cardback" + back);
-  const std::string table = std::to_string(persist::Get(prefs, persist::kChosenBackground));
+    Show(pile->GetComponent<engine::SpriteRenderer>(), resources, look::PileBackPicture(back));
+  const int table = persist::Get(prefs, persist::kChosenBackground);
   for (engine::SpriteRenderer* bg : {mainBg1, mainBg2, sideBg1, sideBg2})
-    Show(bg, resources, "Backgrounds/Background" + table);
+    Show(bg, resources, look::BackgroundPicture(table));
   // The scene may slice the table so that it stretches without stretching its rails; the
   // chosen table keeps that slicing.
   const engine::SliceBorder slicing =
       tableType->sprite ? tableType->sprite->border : engine::SliceBorder{};
-  Show(tableType, resources, "Tables/table" + table);
+  Show(tableType, resources, look::TablePicture(table));
   if (tableType->sprite && slicing.Any()) {
     auto sliced = std::make_shared<engine::Sprite>(*tableType->sprite);
     sliced->border = slicing;

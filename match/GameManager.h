@@ -12,6 +12,7 @@
 #include "platform/Math.h"
 #include "platform/Render.h"
 #include "platform/Sequence.h"
+#include "scoring/PinMover.h"
 
 namespace match {
 
@@ -119,6 +120,7 @@ class GameManager : public engine::Component {
   // Collaborators.
   Human* humanScript = nullptr;
   Computer* compScript = nullptr;
+  scoring::PinMover* pinMover = nullptr;
 
   // Sound.
   engine::AudioSource* source = nullptr;
@@ -247,7 +249,7 @@ class GameManager : public engine::Component {
   engine::Sequence ShowHeels();
   void RoundEndPhase();
 
-  // The pegboard's move of one side's pegs to its total (see the definition).
+  // Moves one side's pegs to its total and waits for them.
   engine::Sequence MovePins(bool isHuman);
 
   int& TotalOf(bool isHuman) { return isHuman ? humanTotalScore : compTotalScore; }

@@ -249,11 +249,12 @@ engine::Sequence GameManager::ShowHeels() {
   co_await engine::Wait(kAfterHeelsSeconds);
 }
 
-engine::Sequence GameManager::MovePins(bool /*isHuman*/) {
-  // FIXME: the pegboard's PinMover moves the side's pegs to its total here, and this waits for
-  // it (HumanMovePin(humanTotalScore) or CompMovePin(compTotalScore)); until the pegboard is in
-  // the scene there are no pegs to move.
-  co_return;
+engine::Sequence GameManager::MovePins(bool isHuman) {
+  if (isHuman) {
+    co_await pinMover->HumanMovePin(humanTotalScore);
+  } else {
+    co_await pinMover->CompMovePin(compTotalScore);
+  }
 }
 
 void GameManager::BrightenCribButton() {

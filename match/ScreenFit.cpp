@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "scenes/Layout.h"
+#include "look/Screen.h"
 
 namespace match {
 namespace {
@@ -21,7 +21,7 @@ ScreenFit FitScreen(int width, int height) {
   // Taller than 16:9 (a tablet) the height decides; 16:9 and wider, the smaller stretch.
   const bool taller = static_cast<float>(height) / static_cast<float>(width) > kLayoutRatio;
   const float factor = taller ? std::max(fit.h, fit.g) : std::min(fit.h, fit.g);
-  fit.cameraHalfHeight = scenes::kCameraHalfHeight * factor;
+  fit.cameraHalfHeight = look::kCameraHalfHeight * factor;
   return fit;
 }
 

@@ -1,6 +1,7 @@
 // The game scene's overlays for the show and the end of a round or game, hidden at the start.
 #include <string>
 
+#include "look/Pictures.h"
 #include "platform/Physics2D.h"
 #include "platform/Scene.h"
 #include "scenes/IngameBuilder.h"
@@ -25,7 +26,7 @@ SceneObject& Overlay(const Builder& b, const char* name) {
   SceneObject& screen = b.Root(name, {0, 0});
   const match::ScreenFit& fit = b.fit();
   const float u = b.uniform();
-  b.Picture(Builder::Child(screen, "Backdrop"), "Backgrounds/Background0",
+  b.Picture(Builder::Child(screen, "Backdrop"), look::BackgroundPicture(0),
             {2 * kCameraHalfWidth * fit.h / u, 2 * kCameraHalfHeight * fit.g / u}, DrawLayer::Board,
             0);
   b.Panel(Builder::Child(screen, "Panel"), "UI/PanelDark", kPanelSize, DrawLayer::Board, 1);
@@ -78,7 +79,7 @@ SceneObject& EndScreen(const Builder& b) {
   b.Picture(lose, "UI/RibbonRed", {12.8f, 2.8f}, DrawLayer::Board, 2);
   Text(lose, "Text", {0, 0.15f}, "You lose", kTitleText);
   lose.SetActive(false);
-  b.Picture(Builder::Child(screen, "Portrait", {-7.5f, 0.5f}), "Avatars/avatar_0", {4, 4},
+  b.Picture(Builder::Child(screen, "Portrait", {-7.5f, 0.5f}), look::AvatarPicture(0), {4, 4},
             DrawLayer::Board, 2);
   Text(screen, "Coins", {0, 2.0f}, "+0", kTitleText);
   Text(screen, "Exp", {0, 0.3f}, "+0");

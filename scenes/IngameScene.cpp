@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "look/Cards.h"
+#include "look/Pictures.h"
 #include "match/CardTemplate.h"
 #include "match/Computer.h"
 #include "match/GameManager.h"
@@ -16,6 +18,8 @@
 #include "scenes/IngameBuilder.h"
 #include "scenes/IngameLayout.h"
 #include "scenes/Layout.h"
+#include "scenes/PegboardObjects.h"
+#include "scoring/PinMover.h"
 
 namespace scenes {
 namespace {
@@ -28,15 +32,14 @@ using namespace ingame;
 // Draw orders on the Default layer, under the cards and their shadows.
 constexpr int kBackdropOrder = -200;
 constexpr int kTableOrder = -100;
-constexpr int kBoardOrder = -40;
 constexpr int kBoxOrder = -30;
 constexpr int kPanelOrder = -20;
 constexpr int kSlotOrder = -10;
 constexpr float kBoxAlpha = 0.32f;
 
 // A card as the hand shows it, in layout units; card slots and piles are drawn this size.
-constexpr Vec2 kCardSize{match::kCardWorldWidth * kCardScale * kCardsScale,
-                         match::kCardWorldHeight* kCardScale* kCardsScale};
+constexpr Vec2 kCardSize{look::kCardWorldWidth * kCardScale * kCardsScale,
+                         look::kCardWorldHeight* kCardScale* kCardsScale};
 constexpr float kSlotMargin = 1.05f;
 
 // The score bubble pops up at its place, rises a little and goes.
@@ -71,14 +74,14 @@ void Table(const Builder& b, match::GameManager& gm) {
   SceneObject& backdrop = b.scene().CreateObject("Backdrop");
   const float cover = fit.h > fit.g ? fit.h : fit.g;
   backdrop.localPosition = {0, 0, 20};
-  gm.mainBg1 = &b.Picture(backdrop, "Backgrounds/Background0",
+  gm.mainBg1 = &b.Picture(backdrop, look::BackgroundPicture(0),
                           {2 * kCameraHalfWidth * cover, 2 * kCameraHalfHeight * cover},
                           DrawLayer::Default, kBackdropOrder);
   SceneObject& table = b.Root("Table", {0, 0});
   table.localPosition.z = 10;
   const float u = b.uniform();
   gm.tableType =
-      &b.Picture(table, "Tables/table0", {kTableSize.x * fit.h / u, kTableSize.y * fit.g / u},
+      &b.Picture(table, look::TablePicture(0), {kTableSize.x * fit.h / u, kTableSize.y * fit.g / u},
                  DrawLayer::Default, kTableOrder);
   gm.tableType->drawMode = engine::SpriteDrawMode::Sliced;
   // The slicing stays with the table when the chosen one is shown at scene start.
@@ -89,9 +92,10 @@ void Table(const Builder& b, match::GameManager& gm) {
 
 void Pile(const Builder& b, SceneObject*& pile, const char* name) {
   SceneObject& o = b.Root(name, kDeck);
-  b.Picture(o, "Cards/CardBacks/Cardback0", kCardSize, DrawLayer::Default, kSlotOrder + 2);
+  b.Picture(o, look::PileBackPicture(0), kCardSize, DrawLayer::Default, kSlotOrder + 2);
   SceneObject& shadow = Builder::Child(o, "Shadow", {0.08f, -0.12f});
-  b.Picture(shadow, "Cards/Shadow", kCardSize * 1.12f, DrawLayer::Default, kSlotOrder + 1);
+  b.Picture(shadow, look::kCardShadowPicture, kCardSize * 1.12f, DrawLayer::Default,
+            kSlotOrder + 1);
   pile = &o;
 }
 
@@ -143,16 +147,17 @@ InfoCard Info(const Builder& b, SceneObject& background, const char* name, const
   SceneObject& card = b.Upright(background, name, at);
   b.Panel(card, "UI/PanelDark", kInfoCardSize, DrawLayer::Default, kPanelOrder);
   InfoCard info{};
-  SceneObject& portrait = Builder::Child(card, "Portrait", {-2.05f, 0});
-  info.portrait =
-      &b.Picture(portrait, "Avatars/avatar_0", {3.1f, 3.1f}, DrawLayer::Default, kPanelOrder + 1);
-  SceneObject& score = Builder::Child(card, scoreName, {1.55f, 0});
+  SceneObject& portrait = Builder::Child(card, "Portrait", {-1.7f, 0});
+  info.portrait = &b.Picture(portrait, look::AvatarPicture(0), {2.8f, 2.8f}, DrawLayer::Default,
+                             kPanelOrder + 1);
+  SceneObject& score = Builder::Child(card, scoreName, {1.4f, 0});
   info.name = &Builder::Label(Builder::Child(score, "Name", {0, 0.85f}), "", kBodyText, kCream,
                               DrawLayer::Between, 0);
   info.score = &Builder::Label(Builder::Child(score, scoreText, {0, -0.75f}), "0/121", kScoreText,
                                kGold, DrawLayer::Between, 1);
-  info.cribPin = &Builder::Child(card, "CribPin", {3.2f, 1.75f});
-  b.Picture(*info.cribPin, "Board/CribMarker", {1.3f, 1.3f}, DrawLayer::Default, kPanelOrder + 2);
+  info.cribPin = &Builder::Child(card, "CribPin", {2.8f, 1.75f});
+  b.Picture(*info.cribPin, look::kCribMarkerPicture, {1.3f, 1.3f}, DrawLayer::Default,
+            kPanelOrder + 2);
   info.cribPin->SetActive(false);
   return info;
 }
@@ -233,11 +238,11 @@ void Bubbles(const Builder& b, match::GameManager& gm) {
                           gm.pointBubbleTypeComp, gm.pointBubblePointComp);
 }
 
-// FIXME: stands in for the pegboard's own builder (the board, the 2 x 120 hole markers, the game
-// hole and the four pegs with their PinMover); it only shows the board where it will lie.
-void BuildPegboardPlaceholder(const Builder& b) {
-  SceneObject& board = b.Root("Pegboard", kPegboard, kPegboardScale);
-  b.Picture(Builder::Child(board, "Board"), "Board/Pegboard", {}, DrawLayer::Default, kBoardOrder);
+// The board with its holes and pegs, under a root that keeps its proportions on any screen.
+scoring::PinMover& Pegboard(const Builder& b) {
+  PegboardPlacement placement;
+  placement.scale = kPegboardMinScale;
+  return BuildPegboard(b.Root("Board", kPegboard), placement);
 }
 
 void Sounds(engine::App& app, match::GameManager& gm) {
@@ -313,7 +318,7 @@ void BuildIngame(engine::Scene& scene) {
   gm.scaler2 = &scene.CreateObject("Scaler2");
   StartOverlay(b, *gm.scaler1, gm);
   BoardInterface(b, *gm.scaler2, gm);
-  BuildPegboardPlaceholder(b);
+  gm.pinMover = &Pegboard(b);
   Pile(b, gm.topPile, "TopPile");
   Pile(b, gm.topPile2, "TopPile2");
   gm.humanHandParent = &Slots(b, "HumanHand", kHumanHand, kHandSlots, kHumanSlotStep);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "look/Cards.h"
 #include "match/Card.h"
 #include "match/CardTemplate.h"
 #include "match/Computer.h"
@@ -58,7 +59,7 @@ class IngameTable : public ::testing::Test {
 
   // A point just inside a card's left edge: the part of a fan card the next one leaves open.
   static engine::Vec2 LeftStrip(const Card& card) {
-    return card.object().WorldMatrix().Apply({-match::kCardWorldWidth / 2 + 0.25f, 0, 0}).xy();
+    return card.object().WorldMatrix().Apply({-look::kCardWorldWidth / 2 + 0.25f, 0, 0}).xy();
   }
   static engine::Vec2 Centre(const Card& card) { return card.object().WorldPosition().xy(); }
   static engine::Vec2 Centre(const engine::SceneObject& object) {

@@ -1,5 +1,6 @@
 // The starter: the crib button turns it, and a jack gives the dealer two points for his heels.
 #include "IngameTable.h"
+#include "scoring/PinMover.h"
 
 namespace ingame_test {
 namespace {
@@ -11,8 +12,11 @@ class StarterTest : public IngameTable {
     for (uint64_t seed = 1; seed <= 500; ++seed) {
       Open(seed);
       Cut();
-      ASSERT_TRUE(RunUntilPhase(phases::CRIB));
+      // The deal draws the round's cards, the starter among them, in its first step.
+      ASSERT_TRUE(RunUntilPhase(phases::DEAL));
+      run->RunFrames(1);
       if (gm->starter->isJack == jack && gm->humanCrib == humanDeals) {
+        ASSERT_TRUE(RunUntilPhase(phases::CRIB));
         Settle();
         return;
       }
@@ -53,7 +57,18 @@ TEST_P(HeelsTest, OnlyAJackStarterScoresAndOnlyForTheDealer) {
   }
   ASSERT_TRUE(RunUntilPhase(phases::PEGGING));
   EXPECT_EQ(c.humanDeals ? gm->humanTotalScore : gm->compTotalScore, heels);
-  // FIXME: check the dealer's pegs against the hole centres once the pegboard is in the scene.
+  // The dealer's first peg has stepped to hole 2 and was set down there before the play began.
+  const scoring::PinMover& board = *gm->pinMover;
+  const int pegAt = c.humanDeals ? board.humPin1Point : board.compPin1Point;
+  EXPECT_EQ(pegAt, heels);
+  EXPECT_EQ(c.humanDeals ? board.compPin1Point : board.humPin1Point, 0);
+  if (c.jack) {
+    const engine::SceneObject& peg = *(c.humanDeals ? board.humanPin1 : board.compPin1);
+    const engine::SceneObject& hole =
+        (c.humanDeals ? board.humanParent : board.compParent)->Child(2);
+    EXPECT_TRUE(Near(peg.WorldPosition(), hole.WorldPosition(), 1e-3f));
+    EXPECT_TRUE(c.humanDeals ? board.humPinMoved : board.compPinMoved);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starters, HeelsTest,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/ResourceBridge.h"
+#include "look/Screen.h"
 #include "match/Card.h"
 #include "match/CardCode.h"
 #include "match/Computer.h"
@@ -20,8 +21,10 @@
 #include "platform/Physics2D.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "scenes/PegboardObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scoring/PinMover.h"
 
 namespace {
 
@@ -217,6 +220,7 @@ TEST_F(IngameSceneTest, EveryFieldTheMatchUsesIsWired) {
   for (size_t i = 0; i < fields.size(); ++i)
     EXPECT_NE(fields[i], nullptr) << "field " << i;
   EXPECT_EQ(gm->scaler1, Find("Scaler1"));
+  EXPECT_EQ(gm->pinMover, Find("Board/Pegboard")->GetComponent<scoring::PinMover>());
   EXPECT_EQ(gm->scaler2, Find("Scaler2"));
   EXPECT_GE(gm->humanHandParent->ChildCount(), 6u);
   EXPECT_GE(gm->compHandParent->ChildCount(), 6u);
@@ -275,6 +279,10 @@ TEST_F(IngameSceneTest, IndicesAndScoresAreReadableAtTheDefaultWindowSize) {
         gm->cribScreen->Child(3).GetComponent<engine::TextLabel>(),
         gm->cribScreen->Child(4).GetComponent<engine::TextLabel>(), Label("Scaler1/StartText")})
     EXPECT_GE(CapPixels(*label), kReadablePixels) << label->object().Path();
+  // The board's hole numbers read at the board's smallest scale on a 1080-line screen.
+  const float boardPixelsPerUnit =
+      Find("Board/Pegboard")->WorldMatrix().m[1][1] * app->mainCamera()->PixelsPerWorldUnit();
+  EXPECT_GE(boardPixelsPerUnit, scenes::kPegboardMinScale * 720 / (2 * look::kCameraHalfHeight));
 }
 
 }  // namespace
