@@ -18,6 +18,8 @@ constexpr double kCloseUpDelaySeconds = 0.5;
 constexpr float kFadeStep = 0.015f;
 constexpr double kFadeStepSeconds = 0.01;
 constexpr float kFadeEnd = 0.15f;
+constexpr float kFewestThinkingSeconds = 0.5f;
+constexpr float kMostThinkingSeconds = 1.5f;
 
 }  // namespace
 
@@ -62,6 +64,33 @@ engine::Sequence Computer::CardFade(Card* card) {
   } while (alpha >= kFadeEnd);
   TintBackAndShadow(*card, engine::kWhite.WithAlpha(0));
   co_await engine::Wait(kFadeStepSeconds);
+}
+
+void Computer::CompPegging(int pegCount) {
+  if (!CanPeg()) return;
+  gameManager->phase = phases::WAIT;
+  const double thinking = app().random().Range(kFewestThinkingSeconds, kMostThinkingSeconds);
+  StartSequence(WaitingToPegging(thinking, pegCount));
+}
+
+Card* Computer::ChoosePeg() {
+  // The AI's random choice draws until a card fits, so it is never asked when none does.
+  if (!CanPeg()) return nullptr;
+  return hand[static_cast<size_t>(AIScript->PegAI())];
+}
+
+engine::Sequence Computer::WaitingToPegging(double thinking, int pegCount) {
+  gameManager->phase = phases::WAIT;
+  Card* card = ChoosePeg();
+  // The card counts at once, before it is seen to move.
+  gameManager->peggingPoint += card->value;
+  gameManager->peg.push_back(card);
+  gameManager->counted = true;
+  co_await engine::Wait(thinking);
+  hand.erase(std::remove(hand.begin(), hand.end(), card), hand.end());
+  card->object().localEulerAngles = {};
+  card->FlipFore();
+  Player::playPegging(card, pegCount);
 }
 
 }  // namespace match

@@ -77,6 +77,16 @@ void Human::RemovefromCrib(Card* card) {
   card->humanCard = true;
 }
 
+void Human::playPegging(Card* clickedCard, int pegCount) {
+  gameManager->phase = phases::WAIT;
+  clickedCard->humanCard = false;
+  hand.erase(std::remove(hand.begin(), hand.end(), clickedCard), hand.end());
+  gameManager->counted = true;
+  gameManager->peggingPoint += clickedCard->value;
+  Player::playPegging(clickedCard, pegCount);
+  handChanged = true;
+}
+
 void Human::FreeCribSlotOf(const Card* card) {
   if (card == crib1) {
     crib1 = nullptr;

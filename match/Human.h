@@ -20,6 +20,8 @@ class Human : public Player {
   void ReturnfromCrib(Card* card);
   // A crib card dragged down into the hand leaves the crib at once; the drag places it.
   void RemovefromCrib(Card* card);
+  // The human's chosen card goes on the count; the pegging handler appends it to `peg`.
+  void playPegging(Card* clickedCard, int pegCount) override;
 
  private:
   engine::Sequence MoveCardtoCrib(Card* card);

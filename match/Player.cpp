@@ -1,8 +1,13 @@
 // The seat's hand layout and the cards it receives.
 #include "match/Player.h"
 
+#include <algorithm>
+#include <string>
+
 #include "match/CardMoves.h"
 #include "match/GameManager.h"
+#include "platform/App.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 namespace match {
@@ -41,6 +46,31 @@ engine::Sequence Player::MoveCardtoHand(int index, bool isHuman) {
   Card* card = hand[static_cast<size_t>(index)];
   co_await StepCard(card, SlotPosition(index), kSlideStepSeconds);
   if (isHuman) card->humanCard = true;
+}
+
+void Player::playPegging(Card* clickedCard, int pegCount) {
+  clickedCard->setOrder(kPegOrderStep * pegCount);
+  StartSequence(MoveCardtoPeg(clickedCard, pegCount));
+}
+
+engine::Sequence Player::MoveCardtoPeg(Card* card, int pegCount) {
+  engine::SceneObject& o = card->object();
+  o.localScale = o.localScale - engine::Vec3{kPegShrink, kPegShrink, 0};
+  engine::SceneObject* row = app().scenes().Find("Pegging");
+  SlideCard(*card, gameManager->CardSpace(row->Child(static_cast<size_t>(pegCount))),
+            kPegMoveSeconds);
+  PlayMoveClip();
+  gameManager->pegText->text = std::to_string(gameManager->peggingPoint);
+  co_await engine::Wait(kPegMoveSeconds);
+  // FIXME: the pegging score check of the laid card runs here and is waited for; it comes with
+  // the play, and until then a laid card scores nothing.
+  gameManager->phase = phases::PEGGING;
+}
+
+bool Player::CanPeg() const {
+  return std::any_of(hand.begin(), hand.end(), [this](const Card* card) {
+    return card->value + gameManager->peggingPoint <= kMaxCount;
+  });
 }
 
 void Player::PlayMoveClip() {

@@ -29,6 +29,10 @@ class Player : public engine::Component {
   virtual void Reset();
   // Slides hand[index] to its slot, a unit at a time.
   engine::Sequence MoveCardtoHand(int index, bool isHuman);
+  // Lays a card on slot `pegCount` of the pegging row.
+  virtual void playPegging(Card* clickedCard, int pegCount);
+  // The seat holds a card that keeps the running count at 31 or below.
+  virtual bool CanPeg() const;
 
   int count() const { return count_; }
 
@@ -40,6 +44,8 @@ class Player : public engine::Component {
   std::vector<Card*>* crib = nullptr;  // the controller's crib, shared
 
  private:
+  engine::Sequence MoveCardtoPeg(Card* card, int pegCount);
+
   int count_ = 0;  // cards received since the last Reset
 };
 
@@ -49,5 +55,10 @@ inline constexpr double kSlideStepSeconds = 0.005;
 // Draw orders: the hand's cards, 30 + 3 per slot.
 inline constexpr int kHandOrder = 30;
 inline constexpr int kHandOrderStep = 3;
+// A card on the pegging row is this much smaller, and draws at twice its place in the row.
+inline constexpr float kPegShrink = 0.4f;
+inline constexpr int kPegOrderStep = 2;
+inline constexpr float kPegMoveSeconds = 1.0f;
+inline constexpr int kMaxCount = 31;
 
 }  // namespace match
