@@ -149,6 +149,9 @@ class SequenceScheduler {
   void Stop(uint64_t id);
   bool IsRunning(uint64_t id) const;
   size_t RunningCount() const;
+  // Game seconds until the earliest timed wait is over: 0 when a sequence waits for the next
+  // frame or checks a condition every frame, infinity when none waits on time or on frames.
+  double SecondsUntilDue() const;
 
   // The frame's sequence step.
   void ResumeReady();
