@@ -97,10 +97,16 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   appConfig.screenHeight = config.height;
   s->app_ = std::make_unique<engine::App>(appConfig);
   s->app_->SetPreferenceStore(s->store_.get());
+  s->app_->SetDataFolder(folder.path);
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);
   return s;
+}
+
+void Session::Run(engine::Driver& driver, const std::string& scene) {
+  app_->scenes().LoadSceneImmediately(scene);
+  driver.Run(*app_);
 }
 
 // The app goes first: its components may still use the store and the fonts as they go.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "platform/Driver.h"
 #include "platform/PreferenceStore.h"
 #include "platform/text/TtfText.h"
 
@@ -52,6 +53,8 @@ class Session {
   ~Session();
 
   engine::App& app() { return *app_; }
+  // Opens the scene and runs the app on the driver (the window, or headless) until it ends.
+  void Run(engine::Driver& driver, const std::string& scene);
   text::TtfText& fonts() { return *fonts_; }
 
  private:

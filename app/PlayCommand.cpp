@@ -71,8 +71,7 @@ int RunPlay(const std::vector<std::string>& args) {
   if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
   auto window = sdl::SdlPlatform::Open(o.window, &session->fonts(), &error);
   if (!window) return NoDisplay(error);
-  game.scenes().LoadSceneImmediately(o.scene);
-  window->Run(game);
+  session->Run(*window, o.scene);
   window.reset();
   if (o.window.capture && !engine::WritePng(capture, capturePath, &error)) {
     return app::UsageError(kName, error);

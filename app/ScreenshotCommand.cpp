@@ -5,11 +5,8 @@
 
 #include "app/Bootstrap.h"
 #include "app/Command.h"
-#include "platform/headless/HeadlessAudio.h"
-#include "platform/headless/HeadlessRenderStage.h"
-#include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/Png.h"
-#include "platform/headless/SoftwareRenderer.h"
 
 namespace {
 
@@ -67,21 +64,12 @@ int RunScreenshot(const std::vector<std::string>& args) {
   error = app::UnknownSceneError(game, o.scene);
   if (!error.empty()) return app::UsageError(kName, error);
 
-  engine::SoftwareRenderer renderer(&session->fonts());
-  engine::HeadlessRenderStage stage(renderer);
-  engine::HeadlessAudio audio;
-  game.SetRenderStage(&stage);
-  game.SetAudioDevice(&audio);
-  game.scenes().LoadSceneImmediately(o.scene);
-  engine::HeadlessRunner runner(game);
-  runner.RunFrames(o.frames - 1);
-  stage.RequestFrame();
-  runner.RunFrames(1);
-  game.SetRenderStage(nullptr);
-  game.SetAudioDevice(nullptr);
-  if (!engine::WritePng(stage.image(), o.out, &error)) return app::UsageError(kName, error);
+  engine::Image shot;
+  engine::HeadlessDriver driver({o.frames, &shot}, &session->fonts());
+  session->Run(driver, o.scene);
+  if (!engine::WritePng(shot, o.out, &error)) return app::UsageError(kName, error);
   std::printf("wrote %s: scene %s, %dx%d, after %d frame%s\n", o.out.c_str(), o.scene.c_str(),
-              stage.image().width, stage.image().height, o.frames, o.frames == 1 ? "" : "s");
+              shot.width, shot.height, driver.framesRun(), driver.framesRun() == 1 ? "" : "s");
   return app::kExitOk;
 }
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "economy/Saturate.h"
 
 namespace economy {
 namespace {
@@ -18,7 +19,7 @@ int NeededExp(int level) {
   if (level <= 0) return 0;
   const int64_t n = std::min<int64_t>(level, kLevelBeyondIntRange);
   const int64_t total = kExpPerLevelStep * (n + 1) * (n + 2);
-  return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
+  return SaturateToInt(total);
 }
 
 }  // namespace economy

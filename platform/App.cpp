@@ -2,6 +2,7 @@
 #include "platform/App.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Component.h"
 #include "platform/Render.h"
@@ -34,8 +35,8 @@ void App::SetScreenSize(int width, int height) {
 // sequences, so a wait begun in Update is counted from this frame. Tweens run after both, so
 // what is drawn is where this frame's moves left things. Destroys and scene loads wait until
 // nothing iterates the scene any more, and drawing comes last.
-void App::Frame(double realSeconds) {
-  clock_.Advance(realSeconds);
+void App::Frame(double realSeconds, double idleSeconds) {
+  clock_.Advance(realSeconds, idleSeconds);
   input_.BeginFrame();
   ui_.Run(*this);
   TickComponents();
@@ -77,6 +78,33 @@ void App::TickComponents() {
   for (Component* c : live) {
     if (c->started_ && c->enabled && c->object().ActiveInHierarchy()) c->Update();
   }
+}
+
+bool App::AnyComponentToStart() const {
+  for (const Component* c : LiveComponents()) {
+    if (!c->started_ && c->enabled) return true;
+  }
+  return false;
+}
+
+double App::IdleSeconds() const {
+  if (input_.touchCount() > 0 || !scenes_->pendingLoad().empty() || AnyComponentToStart()) {
+    return 0;
+  }
+  const bool timeRuns = clock_.timeScale > 0;
+  if (timeRuns && tweens_.ActiveCount() > 0) return 0;
+  const double due = sequences_.SecondsUntilDue();
+  if (due <= 0) return 0;
+  if (!timeRuns || std::isinf(due)) return kForever;
+  return due / clock_.timeScale;
+}
+
+std::optional<std::filesystem::path> App::DataFile(std::string_view name) const {
+  // A slash would reach another folder; a NUL would cut the name short.
+  const bool plain = !name.empty() && name != "." && name != ".." &&
+                     name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+  if (dataFolder_.empty() || !plain) return std::nullopt;
+  return dataFolder_ / std::string(name);
 }
 
 void App::NotifyFocus(bool focused) {

@@ -3,18 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <typeindex>
 
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/DateTime.h"
 #include "platform/Input.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
+#include "platform/Services.h"
 #include "platform/Tween.h"
 #include "platform/UiEvents.h"
 
@@ -66,8 +72,17 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // One frame that lasted realSeconds of wall-clock time.
-  void Frame(double realSeconds);
+  // One frame that lasted realSeconds of wall-clock time, of which idleSeconds were spent
+  // waiting on purpose because IdleSeconds() said nothing was due.
+  void Frame(double realSeconds, double idleSeconds = 0);
+
+  // Wall-clock seconds the app can go without a frame and miss nothing it knows of: 0 when
+  // the next frame has work (a tween moving, a sequence waiting for a frame or a condition, a
+  // component not started yet, a touch in progress), the time until the next timed wait is over,
+  // or kForever when only input can change anything. A window sleeps this long, or until an
+  // event, when its screen did not change.
+  double IdleSeconds() const;
+  static constexpr double kForever = 1e300;
 
   Clock& clock() { return clock_; }
   Input& input() { return input_; }
@@ -78,10 +93,26 @@ class App {
   TweenManager& tweens() { return tweens_; }
   InstanceRegistry& instances() { return instances_; }
   UiEventSystem& ui() { return ui_; }
+  Services& services() { return services_; }
 
-  // The store must be set before any scene reads it; the app does not own it.
+  // The player's preferences: an in-memory store until a launcher sets one (not owned); setting
+  // null goes back to the app's own memory store.
   PreferenceStore& prefs() { return *prefs_; }
-  void SetPreferenceStore(PreferenceStore* store) { prefs_ = store; }
+  void SetPreferenceStore(PreferenceStore* store) { prefs_ = store ? store : &memoryPrefs_; }
+
+  // The local date and time (the daily reward, the play date): the system's clock unless a
+  // launcher or a test sets another (not owned); null goes back to the system's.
+  const WallClock& wallClock() const { return *wallClock_; }
+  void SetWallClock(const WallClock* clock) { wallClock_ = clock ? clock : &systemClock_; }
+
+  // The folder where the game keeps its files (the saved game). Empty until a launcher sets
+  // it: an app without one keeps no files.
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+  // The path of a file in the data folder; none when there is no folder or when the name is not
+  // a plain file name (empty, ".", "..", or holding a slash or a NUL).
+  std::optional<std::filesystem::path> DataFile(std::string_view name) const;
+
   AudioDevice* audio() { return audio_; }
   void SetAudioDevice(AudioDevice* device) { audio_ = device; }
   void SetRenderStage(FrameStage* stage) { renderStage_ = stage; }
@@ -105,6 +136,7 @@ class App {
  private:
   void TickComponents();
   std::vector<Component*> LiveComponents() const;
+  bool AnyComponentToStart() const;
 
   Clock clock_;
   Input input_;
@@ -114,8 +146,13 @@ class App {
   SequenceScheduler sequences_{clock_};
   TweenManager tweens_;
   UiEventSystem ui_;
+  Services services_;
+  MemoryPreferenceStore memoryPrefs_;
+  SystemClock systemClock_;
   std::unique_ptr<SceneManager> scenes_;  // last: its objects use everything above
-  PreferenceStore* prefs_ = nullptr;
+  PreferenceStore* prefs_ = &memoryPrefs_;
+  const WallClock* wallClock_ = &systemClock_;
+  std::filesystem::path dataFolder_;
   AudioDevice* audio_ = nullptr;
   FrameStage* renderStage_ = nullptr;
   FontMetrics* fontMetrics_ = nullptr;

@@ -1,6 +1,7 @@
 // Game time, read once per frame: every wait, move and animation follows it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -18,10 +19,13 @@ class Clock {
   int targetFrameRate = 60;
 
   // Starts a new frame that lasts realSeconds of wall-clock time. Long stalls (a dragged window,
-  // a debugger) count as at most kMaxFrameSeconds, so nothing jumps across the table.
-  void Advance(double realSeconds) {
-    double dt =
-        realSeconds < 0 ? 0 : (realSeconds > kMaxFrameSeconds ? kMaxFrameSeconds : realSeconds);
+  // a debugger) count as at most kMaxFrameSeconds, so nothing jumps across the table. Of those
+  // seconds, idleSeconds were spent waiting on purpose because nothing was due (see
+  // App::IdleSeconds); they count in full, so a wait that was slept through ends on time.
+  void Advance(double realSeconds, double idleSeconds = 0) {
+    double idle = idleSeconds > 0 ? std::min(idleSeconds, std::max(realSeconds, 0.0)) : 0;
+    double busy = std::clamp(realSeconds - idle, 0.0, kMaxFrameSeconds);
+    double dt = busy + idle;
     ++frameCount_;
     unscaledDeltaTime_ = static_cast<float>(dt);
     unscaledTime_ += dt;

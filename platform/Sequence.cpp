@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/Clock.h"
 #include "platform/Component.h"
@@ -188,6 +189,16 @@ bool SequenceScheduler::IsRunning(uint64_t id) const {
 size_t SequenceScheduler::RunningCount() const {
   return static_cast<size_t>(
       std::count_if(records_.begin(), records_.end(), [](const auto& r) { return !r->finished; }));
+}
+
+double SequenceScheduler::SecondsUntilDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& r : records_) {
+    if (r->finished) continue;
+    if (r->wakeOn == WakeOn::Frame || r->wakeOn == WakeOn::Condition) return 0;
+    if (r->wakeOn == WakeOn::Time) due = std::min(due, std::max(0.0, r->wakeTime - clock_.time()));
+  }
+  return due;
 }
 
 SequenceScheduler::Record* SequenceScheduler::FindRecord(uint64_t id) const {

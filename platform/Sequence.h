@@ -27,6 +27,11 @@ class SequenceScheduler;
 //   // Right: `card` is copied into the coroutine frame.
 //   StartSequence([](Card* card) -> Sequence { co_await Wait(0.2); card->Flip(); }(card));
 //
+// Keep the operand of `co_await` cheap to destroy (a handle, a number, a lambda that captures by
+// reference) or name it in a variable first: GCC 12 destroys a temporary with a real destructor
+// inside a `co_await` expression twice, so `co_await WaitUntil([w = weak_ptr(..)] {..})` frees
+// the pointer early.
+//
 // An exception must not escape a sequence: it is logged with the owner's object path and the
 // process ends.
 class Sequence {
@@ -144,6 +149,9 @@ class SequenceScheduler {
   void Stop(uint64_t id);
   bool IsRunning(uint64_t id) const;
   size_t RunningCount() const;
+  // Game seconds until the earliest timed wait is over: 0 when a sequence waits for the next
+  // frame or checks a condition every frame, infinity when none waits on time or on frames.
+  double SecondsUntilDue() const;
 
   // The frame's sequence step.
   void ResumeReady();

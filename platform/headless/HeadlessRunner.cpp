@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "platform/Physics2D.h"
 #include "platform/Render.h"
+#include "platform/Ui.h"
 
 namespace engine {
 
@@ -64,6 +66,41 @@ void HeadlessRunner::DragWorld(Vec2 from, Vec2 to, int frames) {
     path.push_back(ToScreen(from + (to - from) * t));
   }
   Drag(path);
+}
+
+namespace {
+
+const Canvas* CanvasAbove(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    if (auto* canvas = o->GetComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
+}
+
+Vec2 WorldXY(const SceneObject& object, Vec2 local) {
+  Vec3 p = object.WorldMatrix().Apply({local.x, local.y, 0});
+  return {p.x, p.y};
+}
+
+}  // namespace
+
+std::optional<Vec2> HeadlessRunner::ScreenCentre(std::string_view path) const {
+  SceneObject* object = app_.scenes().Find(path);
+  if (!object || !object->ActiveInHierarchy() || object->destroyPending()) return std::nullopt;
+  const Canvas* canvas = CanvasAbove(*object);
+  if (canvas && object->GetComponent<UiRect>()) {
+    return canvas->CanvasToScreen(WorldXY(*object, {0, 0}));
+  }
+  if (auto* box = object->GetComponent<BoxCollider2D>()) {
+    return ToScreen(WorldXY(*object, box->offset));
+  }
+  return std::nullopt;
+}
+
+bool HeadlessRunner::TapObject(std::string_view path) {
+  std::optional<Vec2> at = ScreenCentre(path);
+  if (at) Tap(*at);
+  return at.has_value();
 }
 
 void HeadlessRunner::PressBack() {

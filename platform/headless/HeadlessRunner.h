@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/App.h"
@@ -28,6 +30,13 @@ class HeadlessRunner {
   void TapWorld(Vec2 world);
   void DragWorld(Vec2 from, Vec2 to, int frames);
   void PressBack();
+  // Taps the centre of the object at `path` (as SceneManager::Find reads it): of its UI
+  // rectangle when it lies on a canvas, else of its 2-D collider. It is a real tap at that point,
+  // so whatever lies on top there receives it. False, with no frame run, when there is no such
+  // active object or it has neither.
+  bool TapObject(std::string_view path);
+  // Where TapObject would tap, in window pixels.
+  std::optional<Vec2> ScreenCentre(std::string_view path) const;
 
   App& app() { return app_; }
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/Log.h"
@@ -15,6 +17,10 @@ namespace {
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 360;
 constexpr int kFallbackFrameRate = 60;  // when the app asks for no particular rate
+// The longest sleep on an unchanging screen: a safety net for work the app cannot announce,
+// such as a flag a service's thread sets for a component's Update to act on.
+constexpr double kMaxRestSeconds = 0.5;
+constexpr size_t kShownVariableLength = 60;
 
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
@@ -36,6 +42,42 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
   return r;
 }
 
+// The drivers of the displays the environment names, in SDL's own order. Left to itself, SDL
+// falls back to a driver that draws where nobody sees when it reaches none of them, and the game
+// would run on unseen.
+std::string NamedDisplayDrivers() {
+  std::string drivers;
+  if (EnvSet("DISPLAY")) drivers = "x11";
+  if (EnvSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
+// "DISPLAY=:99" as one line can show it: cut short, with no control characters.
+std::string Shown(const char* name) {
+  std::string value = std::string(std::getenv(name)).substr(0, kShownVariableLength);
+  for (char& c : value) {
+    if (static_cast<unsigned char>(c) < ' ') c = '?';
+  }
+  return std::string(name) + "=" + value;
+}
+
+std::string UnreachableDisplays() {
+  std::string names;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (EnvSet(name)) names += (names.empty() ? "" : " and ") + Shown(name);
+  }
+  return names + " cannot be reached";
+}
+
+double Seconds(Uint64 counts) {
+  return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+double FramePeriod(engine::App& app) {
+  const int rate = app.clock().targetFrameRate;
+  return 1.0 / (rate > 0 ? rate : kFallbackFrameRate);
+}
+
 }  // namespace
 
 bool DisplayNamed() {
@@ -47,8 +89,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
   // One touch is one touch: SDL must not also report it as a mouse, nor the mouse as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // A driver chosen by hand is honoured as it is, an off-screen one too (a test that reads the
+  // window back runs on one).
+  const bool chosen = EnvSet("SDL_VIDEODRIVER");
+  const std::string named = NamedDisplayDrivers();
+  if (!chosen && named.empty()) {
+    *error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, named.c_str());
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("the display cannot be opened (") + SDL_GetError() + ")";
+    *error = chosen ? std::string("the display cannot be opened (") + SDL_GetError() + ")"
+                    : UnreachableDisplays();
+    SDL_Quit();  // whatever the failed start did set up goes too
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform);
@@ -182,33 +235,54 @@ void SdlPlatform::Pump(engine::App& app) {
   }
 }
 
-// Sleeps away what is left of the frame's share of a second, so an idle game barely uses the
-// processor; a frame that ran long is not made up for.
+// Sleeps away what is left of the frame's share of a second; a frame that ran long is not made
+// up for.
 void SdlPlatform::Pace(engine::App& app, unsigned long long frameStart) {
-  int rate = app.clock().targetFrameRate > 0 ? app.clock().targetFrameRate : kFallbackFrameRate;
-  double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-  double remaining = 1.0 / rate - elapsed;
+  double remaining = FramePeriod(app) - Seconds(SDL_GetPerformanceCounter() - frameStart);
   if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+}
+
+// After a frame that changed nothing on the screen: sleeps until an event comes or the app's
+// next timed thing is due (at most kMaxRestSeconds), and gives the seconds slept. With
+// something due within a frame it only paces.
+double SdlPlatform::Rest(engine::App& app, unsigned long long frameStart) {
+  const double due = app.IdleSeconds();
+  if (due <= FramePeriod(app)) {
+    Pace(app, frameStart);
+    return 0;
+  }
+  const Uint64 before = SDL_GetPerformanceCounter();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(due, kMaxRestSeconds) * 1000)));
+  return Seconds(SDL_GetPerformanceCounter() - before);
 }
 
 void SdlPlatform::Run(engine::App& app) {
   UpdateScreenSize(app);
   app.SetRenderStage(stage_.get());
   app.SetAudioDevice(audio_.get());
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  app.services().SetBrowser(&browser_);
   Uint64 last = SDL_GetPerformanceCounter();
+  double slept = 0;  // of the time since the last frame, what Rest slept on purpose
   for (int frame = 1; !quit_ && !app.quitRequested(); ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
     Pump(app);
     if (quit_) break;
     bool lastFrame = options_.quitAfterFrames > 0 && frame >= options_.quitAfterFrames;
     if (lastFrame && options_.capture) stage_->CaptureNextFrame(options_.capture);
-    app.Frame(static_cast<double>(start - last) / frequency);
+    const int drawnBefore = stage_->framesDrawn();
+    app.Frame(Seconds(start - last), slept);
     last = start;
     if (lastFrame) break;
-    Pace(app, start);
+    // A run with a frame limit keeps every frame, so it lasts as many frames and seconds as asked.
+    const bool unchanged = stage_->framesDrawn() == drawnBefore && options_.quitAfterFrames == 0;
+    slept = 0;
+    if (unchanged) {
+      slept = Rest(app, start);
+    } else {
+      Pace(app, start);
+    }
   }
+  app.services().SetBrowser(nullptr);
   app.SetRenderStage(nullptr);
   app.SetAudioDevice(nullptr);
 }

@@ -6,7 +6,9 @@
 
 #include "platform/App.h"
 #include "platform/DrawList.h"
+#include "platform/Driver.h"
 #include "platform/Image.h"
+#include "platform/sdl/DesktopBrowser.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -28,19 +30,23 @@ struct WindowOptions {
 // hand), so opening a window is worth trying.
 bool DisplayNamed();
 
-class SdlPlatform {
+class SdlPlatform final : public engine::Driver {
  public:
   // Opens the window, its renderer and the sound device. Null, with the reason in `error`,
-  // when no window can be opened. Text is drawn through `text` (not owned, may be null).
+  // when no window can be opened: SDL tries only the displays that DISPLAY and WAYLAND_DISPLAY
+  // name (or the driver SDL_VIDEODRIVER chooses), never an off-screen stand-in where nobody
+  // would see the game. Text is drawn through `text` (not owned, may be null).
   static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options,
                                            engine::TextRasterizer* text, std::string* error);
-  ~SdlPlatform();
+  ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Hands the app its screen size, drawing and sound, then runs frames until the window closes,
-  // the app quits or the frame limit is reached.
-  void Run(engine::App& app);
+  // Hands the app its screen size, drawing, sound and the desktop's browser, then runs frames
+  // until the window closes, the app quits or the frame limit is reached. A frame that changes
+  // nothing on the screen is followed by a sleep until an event comes or the app's next timed
+  // thing is due, so a game waiting for the player costs next to nothing.
+  void Run(engine::App& app) override;
 
  private:
   SdlPlatform() = default;
@@ -49,12 +55,14 @@ class SdlPlatform {
   void UpdateScreenSize(engine::App& app);
   void ToggleFullscreen();
   void Pace(engine::App& app, unsigned long long frameStart);
+  double Rest(engine::App& app, unsigned long long frameStart);
 
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderer> stage_;
   std::unique_ptr<SdlAudio> audio_;
+  DesktopBrowser browser_;
   bool quit_ = false;
   bool minimised_ = false;
   bool mouseDown_ = false;

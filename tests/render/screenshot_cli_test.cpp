@@ -187,6 +187,40 @@ TEST(PlayCommandTest, WithoutADisplayPointsToTheScreenshotAndHelp) {
   }
 }
 
+// A display that is named but cannot be reached is refused in one line; the game does not run on
+// unseen on an off-screen driver. (Two frames end the run should it open after all.)
+TEST(PlayCommandTest, AnUnreachableDisplayIsRefusedInOneLine) {
+  constexpr const char* kDisplay = ":7341";
+  if (fs::exists(std::string("/tmp/.X11-unix/X") + (kDisplay + 1))) GTEST_SKIP() << "in use";
+  const std::string runtime = "XDG_RUNTIME_DIR=" + testing::TempDir();
+  struct Case {
+    const char* unset;                 // the other display variable
+    std::vector<std::string> assigns;  // env takes these after every -u
+    std::string named;
+  };
+  for (const Case& c : {Case{"WAYLAND_DISPLAY",
+                             {std::string("DISPLAY=") + kDisplay},
+                             std::string("DISPLAY=") + kDisplay},
+                        Case{"DISPLAY",
+                             {"WAYLAND_DISPLAY=no-such-display", runtime},
+                             "WAYLAND_DISPLAY=no-such-display"}}) {
+    // A session bus that is not there: with none named, D-Bus would try to start one for the
+    // named X display as SDL starts.
+    std::vector<std::string> env = {"-u",
+                                    c.unset,
+                                    "-u",
+                                    "SDL_VIDEODRIVER",
+                                    "SDL_AUDIODRIVER=dummy",
+                                    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"};
+    env.insert(env.end(), c.assigns.begin(), c.assigns.end());
+    Result r = RunCribbage(env, {"play", "--scene", "gallery", "--frames", "2", "--data-dir",
+                                 Temp("render_cli_unreachable_data").string()});
+    EXPECT_EQ(r.status, 2) << c.named;
+    ASSERT_EQ(cli::Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.named + " cannot be reached"), std::string::npos) << r.err;
+  }
+}
+
 // The window's renderer draws what the software renderer draws: a frame read back from a window
 // on SDL's offscreen display matches the screenshot of the same scene.
 TEST(PlayCommandTest, TheWindowShowsWhatTheScreenshotShows) {
