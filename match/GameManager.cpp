@@ -161,8 +161,16 @@ void GameManager::CreateCards() {
 }
 
 bool GameManager::SavedGameWaiting() {
-  // FIXME: the saved-game file is looked for once the app knows its data folder.
-  return false;
+  if (!app().dataFolder().empty()) saveLoadScript.emplace(app().dataFolder());
+  if (!saveLoadScript || !saveLoadScript->SaveExists()) return false;
+  LoadGame();
+  return true;
+}
+
+// FIXME: a saved game is not resumed yet; finding one only clears the continue flag, and the
+// table waits.
+void GameManager::LoadGame() {
+  persist::Set(app().prefs(), persist::kContinuePrevious, 0);
 }
 
 std::vector<int> GameManager::ChooseCards(int count) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "match/Card.h"
+#include "persist/SaveLoad.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/Input.h"
@@ -121,6 +123,7 @@ class GameManager : public engine::Component {
   Human* humanScript = nullptr;
   Computer* compScript = nullptr;
   scoring::PinMover* pinMover = nullptr;
+  std::optional<IngameSave::SaveLoad> saveLoadScript;  // none when the app keeps no files
 
   // Sound.
   engine::AudioSource* source = nullptr;
@@ -225,6 +228,7 @@ class GameManager : public engine::Component {
   void ShowTable();
   void CreateCards();
   bool SavedGameWaiting();
+  void LoadGame();
 
   // The frame tick.
   void ClearInput();

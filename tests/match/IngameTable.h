@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,7 @@ class IngameTable : public ::testing::Test {
     run.reset();
     app = std::make_unique<engine::App>(config);
     app->SetPreferenceStore(&prefs);
+    app->SetDataFolder(dataFolder);
     scenes::RegisterScenes(*app);
     app->scenes().LoadSceneImmediately(scenes::kIngame);
     run = std::make_unique<engine::HeadlessRunner>(*app);
@@ -84,7 +86,8 @@ class IngameTable : public ::testing::Test {
   // Lets running moves end (the hand's slide takes a second).
   void Settle() { run->RunFrames(75); }
 
-  void TapCard(const Card& card) { run->TapWorld(Centre(card)); }
+  // A card lying free (in a hand or a crib slot) is tapped at its centre.
+  void TapCard(const Card& card) { ASSERT_TRUE(run->TapObject(card.object().Path())); }
   void DragCard(const Card& card, engine::Vec2 to) { run->DragWorld(Centre(card), to, 30); }
 
   // Sends the human's first hand card to the crib by a tap, twice.
@@ -95,7 +98,7 @@ class IngameTable : public ::testing::Test {
     Settle();
   }
 
-  void PressCribButton() { run->TapWorld(Centre(gm->cribButton->object())); }
+  void PressCribButton() { ASSERT_TRUE(run->TapObject("CribScreen/CribButton")); }
 
   engine::Vec3 CardSpaceOf(const engine::SceneObject& anchor) const {
     return gm->CardSpace(anchor);
@@ -113,6 +116,7 @@ class IngameTable : public ::testing::Test {
   }
 
   engine::MemoryPreferenceStore prefs;  // outlives the app, whose scene reads it
+  std::filesystem::path dataFolder;     // none: the app keeps no files
   std::unique_ptr<engine::App> app;
   std::unique_ptr<engine::HeadlessRunner> run;
   match::GameManager* gm = nullptr;

@@ -1,5 +1,10 @@
 // The opening fan and the cut for the first crib, played by taps on the real scene.
+#include <fstream>
+
 #include "IngameTable.h"
+#include "persist/PrefKeys.h"
+#include "persist/SaveLoad.h"
+#include "tests/store/TempFolder.h"
 
 namespace ingame_test {
 namespace {
@@ -91,6 +96,31 @@ TEST_F(CutTest, TheCribInstructionNamesWhoseCribItIs) {
               gm->humanCrib ? "Send two cards to your crib." : "Send two cards to enemy crib.")
         << seed;
   }
+}
+
+// A game left unfinished is not resumed yet: the scene clears the continue flag and waits,
+// with no opening fan.
+TEST_F(CutTest, ASavedGameClearsTheContinueFlagAndStartsNoOpening) {
+  testing_support::TempFolder folder;
+  std::ofstream(folder.path() / IngameSave::SaveLoad::kFileName) << "saved";
+  persist::Set(prefs, persist::kContinuePrevious, 1);
+  dataFolder = folder.path();
+  Open();
+  run->RunFrames(300);
+  EXPECT_EQ(prefs.GetInt("ContinuePrevious"), 0);
+  EXPECT_EQ(gm->phase, phases::WAIT);
+  EXPECT_TRUE(gm->startCards.empty());
+  for (const auto& card : gm->parentCard->children())
+    EXPECT_EQ(card->localPosition, (engine::Vec3{-100, 0, 0}));
+}
+
+TEST_F(CutTest, WithoutASavedGameTheContinueFlagIsLeftAlone) {
+  testing_support::TempFolder folder;
+  persist::Set(prefs, persist::kContinuePrevious, 1);
+  dataFolder = folder.path();
+  Open();
+  EXPECT_TRUE(RunUntilPhase(phases::START));
+  EXPECT_EQ(prefs.GetInt("ContinuePrevious"), 1);
 }
 
 }  // namespace
