@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "art/ResourceBridge.h"
+#include "bench/FrameStatistics.h"
 #include "match/Card.h"
 #include "match/GameManager.h"
 #include "platform/App.h"
@@ -74,12 +75,6 @@ void BM_IngameTickDuringTheDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_IngameTickDuringTheDeal)->Unit(benchmark::kMicrosecond);
 
-double Percentile99(const std::vector<double>& v) {
-  std::vector<double> sorted = v;
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * sorted.size()))];
-}
-
 // One whole frame, drawn, of the table in the crib phase: both hands, the crib area, the board.
 void BM_IngameDrawnFrame1920x1080(benchmark::State& state) {
   static text::TtfText* fonts = new text::TtfText;
@@ -103,7 +98,7 @@ BENCHMARK(BM_IngameDrawnFrame1920x1080)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(kFrameRepetitions)
-    ->ComputeStatistics("p99", Percentile99)
+    ->ComputeStatistics("p99", bench::Percentile99)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -115,6 +115,15 @@ class IngameTable : public ::testing::Test {
     return (a.xy() - b.xy()).Length() < within;
   }
 
+  // The card is in the human's hand and lies on the slot of its place there.
+  bool RestsInItsHandSlot(const Card& card) {
+    const std::vector<Card*>& hand = human().hand;
+    const auto at = std::find(hand.begin(), hand.end(), &card);
+    if (at == hand.end()) return false;
+    const auto slot = static_cast<size_t>(at - hand.begin());
+    return Near(card.object().localPosition, CardSpaceOf(gm->humanHandParent->Child(slot)));
+  }
+
   engine::MemoryPreferenceStore prefs;  // outlives the app, whose scene reads it
   std::filesystem::path dataFolder;     // none: the app keeps no files
   std::unique_ptr<engine::App> app;

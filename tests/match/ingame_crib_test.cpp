@@ -149,11 +149,7 @@ TEST_F(CribTest, AHandCardDroppedOnAFullCribReturnsToItsSlot) {
   Settle();
   EXPECT_EQ(gm->crib.size(), 4u);
   // On its way up it passed other cards of the hand, which reordered it; it lands in its slot.
-  const auto& hand = human().hand;
-  const auto at = std::find(hand.begin(), hand.end(), card);
-  ASSERT_NE(at, hand.end());
-  const auto slot = static_cast<size_t>(at - hand.begin());
-  EXPECT_TRUE(Near(card->object().localPosition, CardSpaceOf(gm->humanHandParent->Child(slot))));
+  EXPECT_TRUE(RestsInItsHandSlot(*card));
   EXPECT_TRUE(card->humanCard);
 }
 
@@ -212,11 +208,7 @@ TEST_F(DealWaitTest, ADropWhileWaitingReturnsTheCard) {
   ASSERT_TRUE(RunUntilPhase(phases::CRIB));
   Settle();
   EXPECT_EQ(gm->crib.size(), 2u);
-  const auto& hand = human().hand;
-  const auto at = std::find(hand.begin(), hand.end(), card);
-  ASSERT_NE(at, hand.end());
-  const auto slot = static_cast<size_t>(at - hand.begin());
-  EXPECT_TRUE(Near(card->object().localPosition, CardSpaceOf(gm->humanHandParent->Child(slot))));
+  EXPECT_TRUE(RestsInItsHandSlot(*card));
 }
 
 }  // namespace
