@@ -61,7 +61,11 @@ void GameManager::Start() {
 }
 
 void GameManager::FitToScreen() {
-  const ScreenFit fit = FitScreen(app().screenWidth(), app().screenHeight());
+  viewWidth_ = app().screenWidth();
+  viewHeight_ = app().screenHeight();
+  const ScreenFit fit = FitScreen(viewWidth_, viewHeight_);
+  layoutHalfHeight_ = fit.cameraHalfHeight;
+  layoutHalfWidth_ = fit.cameraHalfHeight * static_cast<float>(viewWidth_) / viewHeight_;
   if (engine::Camera* camera = app().mainCamera()) camera->orthographicSize = fit.cameraHalfHeight;
   scaler1->localScale = {fit.h, fit.g, 1};
   scaler2->localScale = {fit.h, fit.g, 1};

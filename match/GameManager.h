@@ -231,6 +231,7 @@ class GameManager : public engine::Component {
   void LoadGame();
 
   // The frame tick.
+  void KeepLayoutInView();
   void ClearInput();
   void ReadTouch();
   void HoldCard();
@@ -260,6 +261,11 @@ class GameManager : public engine::Component {
   engine::TextLabel* ScoreLabelOf(bool isHuman) { return isHuman ? humanText : compText; }
 
   bool focusLossCounted_ = false;
+  // The screen the layout was made for, and the one the camera last looked at.
+  float layoutHalfWidth_ = 0;
+  float layoutHalfHeight_ = 0;
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
 };
 
 }  // namespace match

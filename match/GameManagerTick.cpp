@@ -27,6 +27,7 @@ float FlatDistance(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 void GameManager::Update() {
+  KeepLayoutInView();
   if (humanTotalScore > kWinningLine || compTotalScore > kWinningLine) {
     phase = phases::GAMEEND;
     ClearInput();
@@ -37,6 +38,19 @@ void GameManager::Update() {
     if (draggedCard) HoldCard();
   }
   RunPhase();
+}
+
+// The layout is made for the screen the scene started on. A window resized afterwards keeps all
+// of it in view, with a margin on the sides or above and below, so nothing is cut off.
+void GameManager::KeepLayoutInView() {
+  const int width = app().screenWidth(), height = app().screenHeight();
+  if (width == viewWidth_ && height == viewHeight_) return;
+  viewWidth_ = width;
+  viewHeight_ = height;
+  engine::Camera* camera = app().mainCamera();
+  if (!camera) return;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  camera->orthographicSize = std::max(layoutHalfHeight_, layoutHalfWidth_ / aspect);
 }
 
 void GameManager::ClearInput() {

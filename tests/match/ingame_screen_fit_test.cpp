@@ -11,7 +11,24 @@ struct Screen {
   float h, g;
 };
 
-class ScreenFitTest : public IngameTable, public ::testing::WithParamInterface<Screen> {};
+// Every corner of the card lies inside the window.
+class OnScreenTable : public IngameTable {
+ protected:
+  bool OnScreen(const Card& card) const {
+    const engine::Camera& camera = *app->mainCamera();
+    for (float x : {-1.25f, 1.25f}) {
+      for (float y : {-1.75f, 1.75f}) {
+        const engine::Vec2 p =
+            camera.WorldToScreen(card.object().WorldMatrix().Apply({x, y, 0}).xy());
+        if (p.x < 0 || p.y < 0 || p.x > app->screenWidth() || p.y > app->screenHeight())
+          return false;
+      }
+    }
+    return true;
+  }
+};
+
+class ScreenFitTest : public OnScreenTable, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(ScreenFitTest, TheCameraAndTheScalersFollowTheScreen) {
   const Screen& s = GetParam();
@@ -39,17 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ScreenFitTest, EverythingThePlayerTouchesIsOnScreen) {
   const Screen& s = GetParam();
   Open(1, s.width, s.height);
-  const engine::Camera& camera = *app->mainCamera();
-  auto onScreen = [&](const Card& card) {
-    for (float x : {-1.25f, 1.25f}) {
-      for (float y : {-1.75f, 1.75f}) {
-        const engine::Vec2 p =
-            camera.WorldToScreen(card.object().WorldMatrix().Apply({x, y, 0}).xy());
-        if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height) return false;
-      }
-    }
-    return true;
-  };
+  auto onScreen = [this](const Card& card) { return OnScreen(card); };
   ASSERT_TRUE(RunUntilPhase(phases::START));
   for (int code : gm->startCards)
     EXPECT_TRUE(onScreen(*gm->CardOf(code))) << "fan card " << code;
@@ -63,8 +70,20 @@ TEST_P(ScreenFitTest, EverythingThePlayerTouchesIsOnScreen) {
   FillCrib();
   EXPECT_TRUE(onScreen(*gm->crib[2]));
   EXPECT_TRUE(onScreen(*gm->crib[3]));
-  const engine::Vec2 button = camera.WorldToScreen(Centre(gm->cribButton->object()));
+  const engine::Vec2 button = app->mainCamera()->WorldToScreen(Centre(gm->cribButton->object()));
   EXPECT_TRUE(button.x > 0 && button.x < s.width && button.y > 0 && button.y < s.height);
+}
+
+// A window resized after the scene started still shows the whole layout.
+TEST_F(OnScreenTable, AResizedWindowKeepsTheWholeFanInView) {
+  for (const auto& [width, height] :
+       {std::pair{1024, 768}, std::pair{1920, 720}, std::pair{800, 800}}) {
+    Open(1, 1280, 720);
+    app->SetScreenSize(width, height);
+    ASSERT_TRUE(RunUntilPhase(phases::START));
+    for (int code : gm->startCards)
+      EXPECT_TRUE(OnScreen(*gm->CardOf(code))) << width << "x" << height << " card " << code;
+  }
 }
 
 }  // namespace
