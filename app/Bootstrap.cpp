@@ -8,6 +8,7 @@
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/SceneNames.h"
@@ -77,18 +78,24 @@ std::string TakeSharedOptions(std::vector<std::string>& args, SharedOptions* out
 }
 
 std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* error) {
-  engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
-  if (!folder.ok()) {
-    *error = folder.error;
-    return nullptr;
-  }
-  engine::Log::SetFile((folder.path / kLogFile).string());
   std::unique_ptr<Session> s(new Session);
-  std::string storeError;
-  s->store_ = engine::SqlitePreferenceStore::Open(folder.path, storeError);
-  if (!s->store_) {
-    *error = storeError;
-    return nullptr;
+  std::filesystem::path dataFolder;
+  if (config.memoryProfile) {
+    s->store_ = std::make_unique<engine::MemoryPreferenceStore>();
+  } else {
+    engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
+    if (!folder.ok()) {
+      *error = folder.error;
+      return nullptr;
+    }
+    engine::Log::SetFile((folder.path / kLogFile).string());
+    std::string storeError;
+    s->store_ = engine::SqlitePreferenceStore::Open(folder.path, storeError);
+    if (!s->store_) {
+      *error = storeError;
+      return nullptr;
+    }
+    dataFolder = folder.path;
   }
   s->fonts_ = std::make_unique<text::TtfText>();
   engine::AppConfig appConfig;
@@ -97,7 +104,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   appConfig.screenHeight = config.height;
   s->app_ = std::make_unique<engine::App>(appConfig);
   s->app_->SetPreferenceStore(s->store_.get());
-  s->app_->SetDataFolder(folder.path);
+  s->app_->SetDataFolder(dataFolder);
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);

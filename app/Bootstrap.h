@@ -42,6 +42,8 @@ struct BootConfig {
   int width = 1920;
   int height = 1080;
   uint64_t defaultSeed = 1;  // when --seed is not given
+  // A fresh profile in memory instead of the data folder's: nothing on disk is read or written.
+  bool memoryProfile = false;
 };
 
 // Everything a running game leans on, owned so that the store and fonts outlive the app.

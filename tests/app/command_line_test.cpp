@@ -12,7 +12,7 @@ namespace {
 using cli::Cribbage;
 using cli::Lines;
 
-const char* const kCommands[] = {"count", "discard", "play", "screenshot"};
+const char* const kCommands[] = {"autoplay", "count", "discard", "play", "screenshot"};
 
 TEST(CommandLineTest, HelpListsEveryCommandAndTheSceneNames) {
   const cli::Run run = Cribbage({"--help"});

@@ -1,5 +1,5 @@
 # Fails when a file of the engine core or of a game folder includes SDL, Cairo or SQLite, a header
-# of a backend folder or of the art, or when the look catalogue includes anything but the standard
+# of a backend folder, of the art or of the bot that plays the human's seat, or when the look catalogue includes anything but the standard
 # library and itself: so the browser build can replace the backends and the art.
 set(folders platform match scoring opponent economy persist ui services scenes)
 set(backends "SDL|cairo|sqlite3|platform/sdl/|platform/headless/|platform/sqlite/|platform/text/")
@@ -8,7 +8,7 @@ set(bad "")
 foreach(folder ${folders})
   file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(f ${files})
-    file(STRINGS ${f} lines REGEX "${include}[<\"](${backends}|art/)")
+    file(STRINGS ${f} lines REGEX "${include}[<\"](${backends}|art/|bot/)")
     if(lines)
       list(APPEND bad "${f}: ${lines}")
     endif()

@@ -1,0 +1,264 @@
+// `cribbage autoplay`: whole games in the game scene, headless and undrawn, with the bot in the
+// human's seat; a line per game and a summary.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayReport.h"
+#include "app/Bootstrap.h"
+#include "app/Command.h"
+#include "app/LineMode.h"
+#include "bot/BotDriver.h"
+#include "economy/GameInfo.h"
+#include "persist/FirstRun.h"
+#include "persist/PrefKeys.h"
+#include "platform/App.h"
+#include "platform/Scene.h"
+#include "scenes/SceneNames.h"
+
+namespace {
+
+constexpr const char* kName = "autoplay";
+constexpr uint64_t kMaxGames = 1000000;
+constexpr int kHighestLevel = 3;
+constexpr int kMaxPercent = 100;
+// The stake of every game: the least the bet screen takes.
+constexpr int kBet = 100;
+// A run that has lasted this long reports its progress on standard error, this often.
+constexpr double kQuietSeconds = 3.0;
+constexpr double kProgressEverySeconds = 1.0;
+
+struct CountMode {
+  const char* word;
+  int autoCount;
+  int muggins;
+};
+constexpr CountMode kCountModes[] = {{"auto", 1, 0}, {"self", 0, 0}, {"muggins", 0, 1}};
+
+struct Options {
+  app::BootConfig boot;
+  uint64_t games = 1;
+  int difficulty = kHighestLevel;
+  int bot = kHighestLevel;
+  std::optional<int> missPercent;
+  const CountMode* count = &kCountModes[0];
+  bool fastCount = false;
+  bool json = false;
+};
+
+bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
+  for (auto it = args.begin(); it != args.end(); ++it) {
+    if (*it == flag) {
+      args.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Refusal(const std::string& option, const std::string& expected,
+                    const std::string& value) {
+  return option + " must be " + expected + ", not '" + app::ShownWord(value) + "'";
+}
+
+// Reads `--name` as a whole number in min..max into `out`; gives what is wrong, or nothing.
+std::string TakeWhole(std::vector<std::string>& args, const char* name, uint64_t min, uint64_t max,
+                      const std::string& expected, std::optional<uint64_t>* out) {
+  std::string value;
+  if (!app::TakeOption(args, name, &value)) return {};
+  *out = app::ParseWhole(value, min, max);
+  return *out ? std::string() : Refusal(std::string("--") + name, expected, value);
+}
+
+std::string TakeCount(std::vector<std::string>& args, Options* o) {
+  std::string value;
+  if (!app::TakeOption(args, "count", &value)) return {};
+  for (const CountMode& mode : kCountModes) {
+    if (value == mode.word) {
+      o->count = &mode;
+      return {};
+    }
+  }
+  return Refusal("--count", "auto, self or muggins", value);
+}
+
+std::string Parse(std::vector<std::string> args, Options* o) {
+  o->fastCount = TakeFlag(args, "--fast-count");
+  o->json = TakeFlag(args, "--json");
+  const std::string levels = "0 (Easy), 1 (Medium), 2 (Hard) or 3 (Expert)";
+  std::optional<uint64_t> games, difficulty, level, miss;
+  for (const std::string& error :
+       {app::TakeSharedOptions(args, &o->boot.shared),
+        TakeWhole(args, "games", 1, kMaxGames,
+                  "a whole number from 1 to " + std::to_string(kMaxGames), &games),
+        TakeWhole(args, "difficulty", 0, kHighestLevel, levels, &difficulty),
+        TakeWhole(args, "bot", 0, kHighestLevel, levels, &level),
+        TakeWhole(args, "miss", 0, kMaxPercent, "a percentage from 0 to 100", &miss),
+        TakeCount(args, o)}) {
+    if (!error.empty()) return error;
+  }
+  if (!args.empty()) {
+    return "unexpected '" + app::ShownWord(args[0]) + "' (see cribbage autoplay --help)";
+  }
+  o->games = games.value_or(o->games);
+  o->difficulty = static_cast<int>(difficulty.value_or(o->difficulty));
+  o->bot = static_cast<int>(level.value_or(o->bot));
+  if (miss) o->missPercent = static_cast<int>(*miss);
+  // Without a folder the games are played on a profile in memory: nothing on disk is touched.
+  o->boot.memoryProfile = o->boot.shared.dataDir.empty();
+  return {};
+}
+
+// The player's own settings that the games change, put back when the run is over.
+class SettingsKept {
+ public:
+  explicit SettingsKept(engine::PreferenceStore& prefs) : prefs_(prefs) {
+    for (size_t i = 0; i < std::size(kKeys); ++i)
+      values_[i] = persist::Get(prefs_, kKeys[i]);
+  }
+  ~SettingsKept() {
+    for (size_t i = 0; i < std::size(kKeys); ++i)
+      persist::Set(prefs_, kKeys[i], values_[i]);
+  }
+  SettingsKept(const SettingsKept&) = delete;
+  SettingsKept& operator=(const SettingsKept&) = delete;
+
+ private:
+  static constexpr persist::IntKey kKeys[] = {persist::kAutoCount, persist::kMuggins,
+                                              persist::kFastCount, persist::kDif,
+                                              persist::kBet,       persist::kSkunkOn};
+  engine::PreferenceStore& prefs_;
+  int values_[std::size(kKeys)] = {};
+};
+
+// The profile lives for the whole run, as the first scene would keep it.
+void KeepProfile(engine::App& app) {
+  persist::InitialiseFirstRun(app.prefs(), app.wallClock());
+  if (economy::GameInfo::instance(app)) return;
+  app.scenes().active().CreateObject("GameInfo").AddComponent<economy::GameInfo>();
+}
+
+// What the bet screen does before a game: the stake, the difficulty and whether the skunk rule
+// is on (only when a second stake could be paid). Without the coins the minimum stake is
+// played for nothing, as after a rewarded video.
+void PlaceBet(engine::PreferenceStore& prefs, const Options& o) {
+  const int coins = persist::Get(prefs, persist::kCoin);
+  persist::Set(prefs, persist::kDif, o.difficulty);
+  persist::Set(prefs, persist::kBet, kBet);
+  persist::Set(prefs, persist::kSkunkOn, coins / 2 >= kBet ? 1 : 0);
+  if (coins >= kBet) persist::Set(prefs, persist::kCoin, coins - kBet);
+}
+
+void SetCounting(engine::PreferenceStore& prefs, const Options& o) {
+  persist::Set(prefs, persist::kAutoCount, o.count->autoCount);
+  persist::Set(prefs, persist::kMuggins, o.count->muggins);
+  persist::Set(prefs, persist::kFastCount, o.fastCount ? 1 : 0);
+}
+
+bot::BotStyle StyleFor(const Options& o, uint64_t seed) {
+  bot::BotStyle style = bot::StyleOfLevel(o.bot, seed);
+  if (o.missPercent) style.missPercent = *o.missPercent;
+  return style;
+}
+
+// A progress line on standard error once a run has taken a while: rewritten in place at a
+// terminal, a line each time otherwise.
+class Progress {
+ public:
+  explicit Progress(uint64_t games) : games_(games), terminal_(::isatty(STDERR_FILENO) != 0) {}
+
+  void Played(uint64_t played) {
+    const double seconds = Seconds();
+    if (seconds < kQuietSeconds || seconds - shownAt_ < kProgressEverySeconds) return;
+    shownAt_ = seconds;
+    shown_ = true;
+    std::fprintf(stderr, "%sautoplay: %llu of %llu games, %.1f a second%s", terminal_ ? "\r" : "",
+                 static_cast<unsigned long long>(played), static_cast<unsigned long long>(games_),
+                 static_cast<double>(played) / seconds, terminal_ ? "" : "\n");
+  }
+  void Done(uint64_t played) {
+    if (!shown_) return;
+    std::fprintf(stderr, "%sautoplay: %llu games in %.1f s, %.1f a second\n", terminal_ ? "\r" : "",
+                 static_cast<unsigned long long>(played), Seconds(),
+                 static_cast<double>(played) / Seconds());
+  }
+
+ private:
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+  const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  uint64_t games_;
+  bool terminal_;
+  bool shown_ = false;
+  double shownAt_ = 0;
+};
+
+int Play(const Options& o, app::Session& session) {
+  engine::App& game = session.app();
+  engine::PreferenceStore& prefs = game.prefs();
+  KeepProfile(game);
+  SettingsKept kept(prefs);
+  SetCounting(prefs, o);
+  const uint64_t firstSeed = o.boot.shared.seed.value_or(o.boot.defaultSeed);
+  app::Tally tally;
+  Progress progress(o.games);
+  for (uint64_t i = 0; i < o.games; ++i) {
+    const uint64_t seed = firstSeed + i;
+    PlaceBet(prefs, o);
+    game.random().Seed(seed);
+    bot::BotDriver driver(StyleFor(o, seed), {});
+    session.Run(driver, scenes::kIngame);
+    const app::GameSetup setup{static_cast<int>(i + 1), seed,        o.difficulty, o.bot,
+                               o.count->word,           o.fastCount, kBet};
+    std::puts(app::GameLine(setup, driver.record(), o.json).c_str());
+    tally.Add(driver.record());
+    // Output that cannot be written ends the run; main reports it.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return app::kExitOutputFailed;
+    progress.Played(i + 1);
+  }
+  progress.Done(o.games);
+  std::puts(tally.SummaryLine(o.json).c_str());
+  return tally.unfinished() > 0 ? app::kExitSomeLinesFailed : app::kExitOk;
+}
+
+int RunAutoplay(const std::vector<std::string>& args) {
+  Options o;
+  std::string error = Parse(args, &o);
+  if (!error.empty()) return app::UsageError(kName, error);
+  auto session = app::Session::Start(o.boot, &error);
+  if (!session) return app::UsageError(kName, error);
+  return Play(o, *session);
+}
+
+const app::CommandRegistration kRegistration({
+    kName,
+    "[--games N] [--seed S] [--difficulty 0..3] [--bot 0..3] [--miss P] "
+    "[--count auto|self|muggins] [--fast-count] [--json] [--data-dir DIR]",
+    "plays whole games headless with a bot in your seat, a line per game and a summary",
+    RunAutoplay,
+    "  --games N        how many games, one after another (1 to 1000000; 1)\n"
+    "  --seed S         the first game's seed (1); game k plays seed S+k-1, and the same seeds\n"
+    "                   play the same games\n"
+    "  --difficulty D   the computer: 0 Easy, 1 Medium, 2 Hard, 3 Expert (3)\n"
+    "  --bot B          the bot in your seat chooses its cards as the computer of that level\n"
+    "                   would (3)\n"
+    "  --miss P         the percentage of combinations the bot passes over in its own count\n"
+    "                   (by level: 20, 10, 5, 0)\n"
+    "  --count MODE     auto: the game counts; self: the bot counts its hand and crib; muggins:\n"
+    "                   the same, and what it misses goes to the computer (auto)\n"
+    "  --fast-count     one bubble per hand in the game's count\n"
+    "  --json           one JSON object per game and for the summary\n"
+    "  --data-dir DIR   play on the profile in DIR, whose coins, experience and statistics the\n"
+    "                   games change (its count settings are put back at the end); without it\n"
+    "                   a new profile in memory is used and nothing on disk is touched\n"
+    "Each game stakes 100 coins. The summary gives the win rates, the first dealer's wins and\n"
+    "the points per complete deal for the dealer and the non-dealer. A game in which nothing\n"
+    "moves for 5 game-minutes is given up and reported; the exit status is then 1.",
+});
+
+}  // namespace

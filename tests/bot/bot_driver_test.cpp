@@ -1,0 +1,67 @@
+// The whole-game run gives up on a game that stands still or lasts too long, and says where.
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "BotTable.h"
+#include "bot/BotDriver.h"
+#include "persist/SaveLoad.h"
+
+namespace bot_test {
+namespace {
+
+using bot::GameEnd;
+
+struct Limit {
+  const char* name;
+  bot::GameLimits limits;
+  bool savedGameWaits;
+  GameEnd end;
+  const char* where;
+  int frames;  // the frames run before the run gave up
+};
+
+class BotDriverTest : public BotTable, public ::testing::WithParamInterface<Limit> {
+ protected:
+  ~BotDriverTest() override {
+    if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder);
+  }
+  // A saved game makes the scene wait for a resume that does not come yet.
+  void LeaveASavedGame() {
+    dataFolder =
+        std::filesystem::path(testing::TempDir()) / ("bot_driver_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataFolder);
+    std::ofstream(dataFolder / IngameSave::SaveLoad::kFileName) << "saved";
+  }
+};
+
+TEST_P(BotDriverTest, AGameIsGivenUpAtItsLimit) {
+  if (GetParam().savedGameWaits) LeaveASavedGame();
+  Open();
+  bot::BotDriver driver(bot::StyleOfLevel(3, 1), GetParam().limits);
+  driver.Run(*app);
+  const bot::GameRecord& record = driver.record();
+  EXPECT_EQ(record.end, GetParam().end);
+  EXPECT_NE(record.where.find(GetParam().where), std::string::npos) << record.where;
+  // Looks are six frames apart, so the run stops within one look of the limit.
+  EXPECT_NEAR(static_cast<double>(record.frames), GetParam().frames, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BotDriverTest,
+    ::testing::Values(Limit{"StandingStill", {10, 3600}, true, GameEnd::Stalled, "phase WAIT", 600},
+                      Limit{"TooLong", {3600, 5}, false, GameEnd::TooLong, "round 0", 300}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BotDriverWithoutGameTest, SaysThatNoGameIsLoaded) {
+  engine::App app;
+  bot::BotDriver driver(bot::StyleOfLevel(3, 1), {});
+  driver.Run(app);
+  EXPECT_EQ(driver.record().end, GameEnd::Stalled);
+  EXPECT_EQ(driver.record().where, "the game scene is not loaded");
+  EXPECT_EQ(driver.record().frames, 0u);
+}
+
+}  // namespace
+}  // namespace bot_test
