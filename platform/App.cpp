@@ -56,6 +56,18 @@ void CollectComponents(const SceneObject& object, std::vector<Component*>& out) 
     CollectComponents(*child, out);
 }
 
+// The components a frame's tick has work for: those still to start and those with an Update of
+// their own. The walk stops at an inactive or going object, so below the root only an object's
+// own flags need asking.
+void CollectTicked(const SceneObject& object, std::vector<Component*>& out) {
+  if (!object.activeSelf() || object.destroyAskedHere()) return;
+  for (const auto& c : object.components()) {
+    if (!c->started() || !c->idle()) out.push_back(c.get());
+  }
+  for (const auto& child : object.children())
+    CollectTicked(*child, out);
+}
+
 }  // namespace
 
 std::vector<Component*> App::LiveComponents() const {
@@ -65,19 +77,31 @@ std::vector<Component*> App::LiveComponents() const {
   return out;
 }
 
+void App::GatherTicked() {
+  ticked_.clear();
+  for (SceneObject* root : scenes_->AllRoots()) {
+    if (!root->destroyPending()) CollectTicked(*root, ticked_);
+  }
+  tickedVersion_ = structureVersion_;
+}
+
 void App::TickComponents() {
-  // A snapshot: objects made during the ticks start in the next frame, and destroys are
-  // deferred, so every pointer stays valid while we walk it.
-  std::vector<Component*> live = LiveComponents();
-  for (Component* c : live) {
+  // The list is a snapshot: objects made during the ticks start in the next frame, and destroys
+  // are deferred, so every pointer stays valid while we walk it. What changes the graph during
+  // the ticks is seen by the checks below and gathers the list again in the next frame.
+  if (tickedVersion_ != structureVersion_) GatherTicked();
+  for (Component* c : ticked_) {
     if (!c->started_ && c->enabled && !c->object().destroyPending()) {
       c->started_ = true;
       c->Start();
     }
   }
-  for (Component* c : live) {
-    if (c->started_ && c->enabled && c->object().ActiveInHierarchy()) c->Update();
+  bool shrinks = false;  // a component on the list turned out to have no Update of its own
+  for (Component* c : ticked_) {
+    if (c->started_ && !c->idle_ && c->enabled && c->object().ActiveInHierarchy()) c->Update();
+    shrinks = shrinks || (c->started_ && c->idle_);
   }
+  if (shrinks) tickedVersion_ = 0;
 }
 
 bool App::AnyComponentToStart() const {

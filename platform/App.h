@@ -127,6 +127,10 @@ class App {
   int screenHeight() const { return screenHeight_; }
   void SetScreenSize(int width, int height);
 
+  // The scene graph's objects, components or active flags changed: the frame loop gathers the
+  // components it ticks again. Called by the scene graph itself.
+  void StructureChanged() { ++structureVersion_; }
+
   // Focus and pause notices from the backend reach every component at once.
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
@@ -135,6 +139,7 @@ class App {
 
  private:
   void TickComponents();
+  void GatherTicked();
   std::vector<Component*> LiveComponents() const;
   bool AnyComponentToStart() const;
 
@@ -160,6 +165,10 @@ class App {
   int screenWidth_;
   int screenHeight_;
   bool quitRequested_ = false;
+  // The components the tick has work for, gathered again only when the scene graph changed.
+  std::vector<Component*> ticked_;
+  uint64_t structureVersion_ = 1;
+  uint64_t tickedVersion_ = 0;
 };
 
 }  // namespace engine

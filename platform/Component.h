@@ -21,6 +21,7 @@ class Component {
   App& app() const;
   bool enabled = true;
   bool started() const { return started_; }
+  bool idle() const { return idle_; }  // it has no Update of its own (see Update)
 
   // Starts a sequence owned by this component. Its first step runs before this call returns.
   SequenceHandle StartSequence(Sequence sequence);
@@ -28,9 +29,11 @@ class Component {
   void StopAllSequences();
 
   // Hooks, called by the engine.
-  virtual void Awake() {}   // once, when the component is added
-  virtual void Start() {}   // once, before its first Update, in the frame after it was added
-  virtual void Update() {}  // every frame while the object is active and the component enabled
+  virtual void Awake() {}  // once, when the component is added
+  virtual void Start() {}  // once, before its first Update, in the frame after it was added
+  // Every frame while the object is active and the component enabled. This base does nothing
+  // and tells the frame loop so, which then stops calling it; an override never calls it.
+  virtual void Update() { idle_ = true; }
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
@@ -42,6 +45,7 @@ class Component {
   friend class App;
   SceneObject* object_ = nullptr;
   bool started_ = false;
+  bool idle_ = false;  // has no Update of its own
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ SceneObject& Scene::CreateObject(std::string name) {
 }
 
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+  app_.StructureChanged();
   object->scene_ = this;
   object->parent_ = nullptr;
   roots_.push_back(std::move(object));
@@ -162,6 +163,7 @@ void SceneManager::Load(const std::string& name) {
   // The whole old scene is going before its first OnDestroy, so a Destroy() from one of them
   // cannot queue an object that the load is about to free.
   active_->unloading_ = true;
+  app_.StructureChanged();
   for (SceneObject* root : Pointers(active_->roots())) {
     if (root->destroyPending()) NotifyDestroy(*root);
   }

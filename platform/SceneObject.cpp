@@ -31,6 +31,12 @@ bool SceneObject::ActiveInHierarchy() const {
   return !destroyPending();
 }
 
+void SceneObject::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  app_->StructureChanged();
+}
+
 bool SceneObject::destroyPending() const {
   // Asked of the ancestors rather than copied down, so that a child added under a going object
   // goes too and one moved out of it in an OnDestroy is spared.
@@ -46,6 +52,7 @@ void SceneObject::Destroy() {
   // leave the queue pointing at freed memory.
   if (destroyPending()) return;
   destroyPending_ = true;
+  app_->StructureChanged();
   app_->scenes().QueueDestroy(*this);
 }
 
@@ -94,6 +101,7 @@ Scene* SceneObject::scene() const {
 SceneObject& SceneObject::AddChild(std::string name) {
   children_.push_back(std::make_unique<SceneObject>(*app_, std::move(name)));
   children_.back()->parent_ = this;
+  app_->StructureChanged();
   return *children_.back();
 }
 
@@ -115,6 +123,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
   }
   Vec3 world = WorldPosition();
   Scene* home = scene();
+  app_->StructureChanged();
   std::unique_ptr<SceneObject> self = Detach();
   if (newParent) {
     parent_ = newParent;
@@ -159,6 +168,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  app_->StructureChanged();
   Component* raw = component.get();
   components_.push_back(std::move(component));
   raw->Awake();

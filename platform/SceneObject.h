@@ -31,10 +31,12 @@ class SceneObject {
 
   bool activeSelf() const { return active_; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   // True while the object is going: Destroy() was asked for it or an ancestor, or its scene is
   // being unloaded. It goes at the end of the frame, with everything under it.
   bool destroyPending() const;
+  // Destroy() was asked for this very object (destroyPending also asks its ancestors).
+  bool destroyAskedHere() const { return destroyPending_; }
   // Does nothing for an object that is already going.
   void Destroy();
 

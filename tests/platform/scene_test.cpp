@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,63 @@ TEST(SceneTest, InactiveObjectsAreNotTicked) {
   parent.SetActive(false);
   run.RunFrames(2);
   EXPECT_EQ(log, std::vector<std::string>{"c awake"});
+}
+
+// Counts its frames; the tick keeps a list of what it calls and must follow every change.
+struct Ticker : Component {
+  int starts = 0;
+  int updates = 0;
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+};
+
+// Has no Update of its own: it is started once and then left out of the tick.
+struct Still : Component {
+  int starts = 0;
+  void Start() override { ++starts; }
+};
+
+TEST(SceneTest, TheTickFollowsEveryChangeOfTheGraph) {
+  App app;
+  HeadlessRunner run(app);
+  SceneObject& parent = app.scenes().active().CreateObject("parent");
+  SceneObject& child = parent.AddChild("child");
+  SceneObject& away = app.scenes().active().CreateObject("away");
+  away.SetActive(false);
+  Ticker& ticker = child.AddComponent<Ticker>();
+  Still& still = child.AddComponent<Still>();
+  run.RunFrames(3);
+  EXPECT_EQ(ticker.updates, 3);
+  // Each step changes the graph between frames; the next frame shows whether it was seen.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool ticks;
+  };
+  Ticker* late = nullptr;
+  const Step steps[] = {
+      {"parent hidden", [&] { parent.SetActive(false); }, false},
+      {"parent shown", [&] { parent.SetActive(true); }, true},
+      {"child moved under a hidden object", [&] { child.SetParent(&away); }, false},
+      {"child moved back", [&] { child.SetParent(&parent); }, true},
+      {"component disabled", [&] { ticker.enabled = false; }, false},
+      {"component enabled", [&] { ticker.enabled = true; }, true},
+      {"a component added", [&] { late = &parent.AddComponent<Ticker>(); }, true},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const int before = ticker.updates;
+    run.RunFrames(1);
+    EXPECT_EQ(ticker.updates - before, step.ticks ? 1 : 0) << step.what;
+  }
+  ASSERT_NE(late, nullptr);
+  run.RunFrames(1);
+  EXPECT_EQ(late->starts, 1);
+  EXPECT_EQ(late->updates, 2);
+  EXPECT_EQ(ticker.starts, 1);
+  EXPECT_EQ(still.starts, 1);
+  EXPECT_TRUE(still.idle());
+  EXPECT_FALSE(ticker.idle());
 }
 
 TEST(SceneTest, FindsObjectsByPath) {
