@@ -9,6 +9,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/ResourceBridge.h"
+#include "bench/FrameStatistics.h"
 #include "match/Card.h"
 #include "match/CardCode.h"
 #include "match/CardTemplate.h"
@@ -126,12 +127,6 @@ struct Table {
   ~Table() { app.reset(); }
 };
 
-double Percentile99(const std::vector<double>& v) {
-  std::vector<double> sorted = v;
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.99 * sorted.size()))];
-}
-
 // Each repetition is one frame, so the median and the 99th percentile are those of frames.
 void BM_DrawTableFrame(benchmark::State& state) {
   static Table* table = [] {
@@ -154,7 +149,7 @@ BENCHMARK(BM_DrawTableFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(kFrameRepetitions)
-    ->ComputeStatistics("p99", Percentile99)
+    ->ComputeStatistics("p99", bench::Percentile99)
     ->ReportAggregatesOnly(true);
 
 // The walk of the scene alone, without drawing.

@@ -4,12 +4,15 @@
 #include "match/CardTemplate.h"
 #include "platform/App.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/IngameScene.h"
+#include "scenes/SceneNames.h"
 
 namespace scenes {
 
 void RegisterScenes(engine::App& app) {
   match::RegisterCardTemplate(app.resources());
   app.scenes().Register(kGallery, BuildGallery);
+  app.scenes().Register(kIngame, BuildIngame);
 }
 
 }  // namespace scenes

@@ -1,0 +1,271 @@
+// The match controller: the deck, the shared card lists, both scores and the phase machine.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/Card.h"
+#include "persist/SaveLoad.h"
+#include "platform/Audio.h"
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/Render.h"
+#include "platform/Sequence.h"
+#include "scoring/PinMover.h"
+
+namespace match {
+
+class Human;
+class Computer;
+
+// The match's phases; `WAIT` while a sequence owns the flow.
+enum class phases {
+  START = 0,
+  DEAL = 1,
+  DEALWAIT = 2,
+  CRIB = 3,
+  CRIBWAIT = 4,
+  PEGGING = 5,
+  PEGGINGWAIT = 6,
+  HANDCOUNT = 7,
+  HANDCOUNT1 = 8,
+  HANDCOUNT2 = 9,
+  SELFCOUNTHAND = 10,
+  SELFCOUNTCRIB = 11,
+  CRIBCOUNT = 12,
+  ROUNDEND = 13,
+  GAMEEND = 14,
+  WAIT = 15,
+  WAITSUBMIT = 16,
+};
+
+// Score categories of PlayerScore.
+inline constexpr int kPlayPoints = 0;  // pegging, his heels included
+inline constexpr int kHandPoints = 1;
+inline constexpr int kCribPoints = 2;
+
+// A total above this ends the game.
+inline constexpr int kWinningLine = 120;
+// Cards in a full crib: two from each side.
+inline constexpr size_t kCribSize = 4;
+
+class GameManager : public engine::Component {
+ public:
+  using SceneObject = engine::SceneObject;
+  using Clip = std::shared_ptr<const engine::AudioClip>;
+
+  // Deck and card lists.
+  std::vector<int> pile;        // the card codes 0..51 in order
+  std::vector<int> startCards;  // the opening fan, in fan order
+  std::vector<Card*> humanHand;
+  std::vector<Card*> compHand;
+  std::vector<Card*> peg;
+  std::vector<Card*> crib;  // the computer's two first, then the human's in the order sent
+  Card* starter = nullptr;
+  SceneObject* parentCard = nullptr;  // "Cards", the parent of the 52 cards
+  SceneObject* topPile = nullptr;     // the deal pile, where the starter is turned
+  SceneObject* topPile2 = nullptr;    // the pile the opening fan starts from
+  float cardScale = 1;                // every card's scale inside "Cards"
+
+  // Input.
+  Card* draggedCard = nullptr;
+  engine::Vec3 oldPosition{};  // in the space of "Cards"
+  Card* clickedCard = nullptr;
+  engine::Touch touch;
+  bool submit = false;
+  bool getPoints = false;
+  bool makeBig = true;
+  double clickTime = 0;
+
+  // Pegging.
+  int peggingCount = 0;
+  int peggingPoint = 0;
+  bool counted = false;
+  bool humanTurn = false;
+  bool compTurn = false;
+  bool humanGo = false;
+  bool compGo = false;
+  bool lastPlayerHum = false;
+
+  // Scores.
+  int humanTotalScore = 0;
+  int compTotalScore = 0;
+  int humanTmpScore = 0;
+  int compTmpScore = 0;
+  int humanTmpTotal = 0;
+  int compTmpTotal = 0;
+  int humanTotalPlay = 0;
+  int humanTotalHand = 0;
+  int humanTotalCrib = 0;
+  int compTotalPlay = 0;
+  int compTotalHand = 0;
+  int compTotalCrib = 0;
+
+  // Game settings and round state.
+  int dif = 0;
+  bool humanCrib = false;
+  bool skunk = false;
+  bool muggins = false;
+  bool autoCount = false;
+  bool firstSession = false;
+  bool fastCount = false;
+  int rounds = 0;
+  int expGained = 0;
+  int coinGained = 0;
+  int currentExp = 0;
+  int neededExp = 0;
+  phases phase = phases::WAIT;
+
+  // Collaborators.
+  Human* humanScript = nullptr;
+  Computer* compScript = nullptr;
+  scoring::PinMover* pinMover = nullptr;
+  std::optional<IngameSave::SaveLoad> saveLoadScript;  // none when the app keeps no files
+
+  // Sound.
+  engine::AudioSource* source = nullptr;
+  Clip cardMoveClip, cardFlipClip, bubbleClip, goClip, winClip, loseClip;
+
+  // Scene objects.
+  SceneObject* cribScreen = nullptr;
+  SceneObject* selfCountScreen = nullptr;
+  SceneObject* roundEndScreen = nullptr;
+  SceneObject* scoreTable = nullptr;
+  SceneObject* startHumCrib = nullptr;
+  SceneObject* startCompCrib = nullptr;
+  SceneObject* humCribPin = nullptr;
+  SceneObject* compCribPin = nullptr;
+  SceneObject* pointBubbleTypeHum = nullptr;
+  SceneObject* pointBubblePointHum = nullptr;
+  SceneObject* bubbleHum = nullptr;
+  SceneObject* pointBubbleTypeComp = nullptr;
+  SceneObject* pointBubblePointComp = nullptr;
+  SceneObject* bubbleComp = nullptr;
+  SceneObject* pegBox = nullptr;
+  SceneObject* cribBox = nullptr;
+  SceneObject* endGameWin = nullptr;
+  SceneObject* endGameLose = nullptr;
+  SceneObject* endScreen1 = nullptr;
+  SceneObject* levelUpScreen = nullptr;
+  SceneObject* okayButton1 = nullptr;
+  SceneObject* okayButton2 = nullptr;
+  SceneObject* humPointLoc = nullptr;
+  SceneObject* compPointLoc = nullptr;
+  SceneObject* pegPointLoc = nullptr;
+  SceneObject* scaler1 = nullptr;
+  SceneObject* scaler2 = nullptr;
+  SceneObject* humanHandParent = nullptr;
+  SceneObject* compHandParent = nullptr;
+  SceneObject* expBarFront = nullptr;
+
+  // Text labels.
+  engine::TextLabel* pegText = nullptr;
+  engine::TextLabel* humanText = nullptr;
+  engine::TextLabel* compText = nullptr;
+  engine::TextLabel* bubbleTypeHum = nullptr;
+  engine::TextLabel* bubbleTypeComp = nullptr;
+  engine::TextLabel* bubblePointHum = nullptr;
+  engine::TextLabel* bubblePointComp = nullptr;
+  engine::TextLabel* cribButtonText = nullptr;
+  engine::TextLabel* humanName = nullptr;
+  engine::TextLabel* compName = nullptr;
+  engine::TextLabel* endText = nullptr;
+  engine::TextLabel* endTextHumHand = nullptr;
+  engine::TextLabel* endTextHumCrib = nullptr;
+  engine::TextLabel* endTextHumPlay = nullptr;
+  engine::TextLabel* endTextHumTotal = nullptr;
+  engine::TextLabel* endTextCompHand = nullptr;
+  engine::TextLabel* endTextCompCrib = nullptr;
+  engine::TextLabel* endTextCompPlay = nullptr;
+  engine::TextLabel* endTextCompTotal = nullptr;
+  engine::TextLabel* endGameCoin = nullptr;
+  engine::TextLabel* endGameExp = nullptr;
+
+  // Sprites.
+  engine::SpriteRenderer* cribButton = nullptr;
+  engine::SpriteRenderer* humanPortrait = nullptr;
+  engine::SpriteRenderer* compPortrait = nullptr;
+  engine::SpriteRenderer* mainBg1 = nullptr;
+  engine::SpriteRenderer* mainBg2 = nullptr;
+  engine::SpriteRenderer* sideBg1 = nullptr;
+  engine::SpriteRenderer* sideBg2 = nullptr;
+  engine::SpriteRenderer* tableType = nullptr;
+  engine::SpriteRenderer* humanLevelPortrait = nullptr;
+
+  // Scene start, the frame tick and the focus notices.
+  void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool focused) override;
+
+  // The deck.
+  std::vector<int> ChooseCards(int count);
+  static std::string FindCard(int value);
+  // The card object with this code, found through its scene path "Cards/" + name.
+  Card* CardOf(int code) const;
+
+  // A point of the world, or the position of an object, in the space of "Cards".
+  engine::Vec3 CardSpace(engine::Vec3 world) const;
+  engine::Vec3 CardSpace(const SceneObject& anchor) const;
+
+  // Adds points to a side's total and notices when the game is won.
+  engine::Sequence PlayerScore(int i, bool isHuman, int x);
+
+  // The crib button is bright exactly while the crib holds four cards.
+  void BrightenCribButton();
+  void DimCribButton();
+
+  void PlayClip(const Clip& clip);
+
+ private:
+  // Scene start.
+  void FitToScreen();
+  void ReadSettings();
+  void SetTextLayers();
+  void ShowPortraits();
+  void ShowTable();
+  void CreateCards();
+  bool SavedGameWaiting();
+  void LoadGame();
+
+  // The frame tick.
+  void KeepLayoutInView();
+  void ClearInput();
+  void ReadTouch();
+  void HoldCard();
+  void FollowFinger(Card& card);
+  void DropCard(Card& card);
+  bool DropAccepted(const Card& card) const;
+  void ReorderHand(Card& dragged);
+  void RunPhase();
+
+  // Cut, deal, crib and starter.
+  void LayOutFan();
+  engine::Sequence MoveCard(Card* card, engine::Vec3 loc, bool test, bool shouldWait);
+  void StartPhase();
+  engine::Sequence StartChoose(Card* humCard, Card* compCard);
+  void DealPhase();
+  engine::Sequence DealCards();
+  void CribPhase();
+  void TurnStarter();
+  engine::Sequence StarterJack();
+  engine::Sequence ShowHeels();
+  void RoundEndPhase();
+
+  // Moves one side's pegs to its total and waits for them.
+  engine::Sequence MovePins(bool isHuman);
+
+  int& TotalOf(bool isHuman) { return isHuman ? humanTotalScore : compTotalScore; }
+  engine::TextLabel* ScoreLabelOf(bool isHuman) { return isHuman ? humanText : compText; }
+
+  bool focusLossCounted_ = false;
+  // The screen the layout was made for, and the one the camera last looked at.
+  float layoutHalfWidth_ = 0;
+  float layoutHalfHeight_ = 0;
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
+};
+
+}  // namespace match
