@@ -177,8 +177,8 @@ void GameManager::RunPhase() {
       RoundEndPhase();
       break;
     default:
-      // FIXME: the play, the show and the round's score table come with their own handlers;
-      // until then the match rests in PEGGING, and the other phases wait for their sequences.
+      // FIXME: the play comes with its own handlers; until then the match rests in PEGGING.
+      RunShowPhase();
       break;
   }
 }
