@@ -20,8 +20,8 @@ constexpr Vec2 kOkaySize{6.0f, 2.0f};
 constexpr Vec2 kOkayAt{0, -6.3f};
 constexpr float kRowStep = 1.5f;
 constexpr float kColumnStep = 6.0f;
-constexpr Vec2 kSelfCountAt{14.6f, -8.6f};
-constexpr Vec2 kSelfCountPanelSize{9.6f, 6.6f};
+constexpr Vec2 kSelfCountAt{15.2f, -8.6f};
+constexpr Vec2 kSelfCountPanelSize{12.0f, 6.6f};
 constexpr Vec2 kSelfCountButtonSize{4.0f, 1.6f};
 constexpr int kSelfCountPanelOrder = -20;  // under the cards, over the table
 constexpr float kSelfCountPanelAlpha = 0.85f;
