@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/Card.h"
@@ -219,7 +220,35 @@ class GameManager : public engine::Component {
 
   void PlayClip(const Clip& clip);
 
+  // --- The play: turns, go, 31 and the last card, its score, and the hands laid out for the show.
+  // Tests stack the deck here: the next draw of exactly this many cards returns these codes
+  // (once) instead of a random draw.
+  std::vector<int> stackedDraw;
+  // Scores the card just laid for the side named by `lastPlayerHum`; hands a count of 31 with
+  // cards left to PeggingFull. Started by the seat that laid the card, after the card lands.
+  engine::Sequence CalculatePoints();
+  // True once a total has passed 120: the play awards nothing more.
+  bool GameWon() const { return humanTotalScore > kWinningLine || compTotalScore > kWinningLine; }
+
  private:
+  void PeggingPhase();
+  void SwitchPlayers();
+  // `owner` 0 (the human) or 1 (the computer) cannot lay a card.
+  engine::Sequence PeggingGo(int owner);
+  engine::Sequence PeggingFull();
+  engine::Sequence PeggingEnd();
+  void PeggingWait();
+  static void SortCards(const std::vector<Card*>& cards);
+  // Slides the cards of the count off the table and starts the count again from 0.
+  engine::Sequence MovePeggings();
+  float OffTableX() const;
+  // Shows and scores one pegging combination on the last player's bubble.
+  engine::Sequence PeggingEffects(int point, std::string_view text);
+  engine::Sequence GoEffects(bool forHuman);
+  void ShowBubble(bool isHuman, std::string_view type, const std::string& point,
+                  const SceneObject& at, const char* trigger);
+  // --- End of the play.
+
   // Scene start.
   void FitToScreen();
   void ReadSettings();
