@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/Card.h"
@@ -223,6 +224,16 @@ class GameManager : public engine::Component {
 
   void PlayClip(const Clip& clip);
 
+  // --- The play: turns, go, 31 and the last card, its score, and the hands laid out for the show.
+  // Tests stack the deck here: the next draw of exactly this many cards returns these codes
+  // (once) instead of a random draw.
+  std::vector<int> stackedDraw;
+  // Scores the card just laid for the side named by `lastPlayerHum`; hands a count of 31 with
+  // cards left to PeggingFull. Started by the seat that laid the card, after the card lands.
+  engine::Sequence CalculatePoints();
+  // True once a total has passed 120: the play awards nothing more.
+  bool GameWon() const { return humanTotalScore > kWinningLine || compTotalScore > kWinningLine; }
+
   // The show and the self-count: the hands and the crib counted after the play.
   scoring::Muggins* selfCountScript = nullptr;
   engine::Sequence HandCountPhase();
@@ -255,12 +266,31 @@ class GameManager : public engine::Component {
   void GrowCompHand();
   void PlaceHumanCrib();
   engine::Sequence RemainingOf(bool isCrib);
-  // Shows a side's bubble at its place, the cards of the combination pulsing.
-  void ShowBubble(const std::vector<Card*>& list, const std::string& point, const std::string& text,
-                  bool forHuman);
+  // Shows a combination on its side's bubble at that side's place, its cards pulsing.
+  void ShowCombination(const std::vector<Card*>& list, const std::string& point,
+                       const std::string& text, bool forHuman);
   static std::string BubblePoints(int point);
 
+ public:
  private:
+  void PeggingPhase();
+  void SwitchPlayers();
+  // `owner` 0 (the human) or 1 (the computer) cannot lay a card.
+  engine::Sequence PeggingGo(int owner);
+  engine::Sequence PeggingFull();
+  engine::Sequence PeggingEnd();
+  void PeggingWait();
+  static void SortCards(const std::vector<Card*>& cards);
+  // Slides the cards of the count off the table and starts the count again from 0.
+  engine::Sequence MovePeggings();
+  float OffTableX() const;
+  // Shows and scores one pegging combination on the last player's bubble.
+  engine::Sequence PeggingEffects(int point, std::string_view text);
+  engine::Sequence GoEffects(bool forHuman);
+  void ShowBubble(bool isHuman, std::string_view type, const std::string& point,
+                  const SceneObject& at, const char* trigger);
+  // --- End of the play.
+
   // Scene start.
   void FitToScreen();
   void ReadSettings();

@@ -55,7 +55,7 @@ engine::Sequence GameManager::RemainingOf(bool isCrib) {
 engine::Sequence GameManager::MugginsCountEffects(const std::vector<Card*>& list, int point,
                                                   const std::string& text, bool forHuman,
                                                   bool isCrib) {
-  ShowBubble(list, BubblePoints(point), text, forHuman);
+  ShowCombination(list, BubblePoints(point), text, forHuman);
   co_await PlayerScore(point, forHuman, isCrib ? kCribPoints : kHandPoints);
   co_await engine::Wait(kCombinationSeconds);
 }

@@ -5,7 +5,6 @@
 #include "match/CardMoves.h"
 #include "match/GameManager.h"
 #include "platform/Analytics.h"
-#include "platform/Animator.h"
 #include "platform/App.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
@@ -162,27 +161,23 @@ engine::Sequence GameManager::CalculateHand(const std::vector<Card*>& hand, Card
 
 engine::Sequence GameManager::CountEffects(const std::vector<Card*>& list, int point,
                                            const std::string& text, bool forHuman, bool isCrib) {
-  if (!fastCount) ShowBubble(list, BubblePoints(point), text, forHuman);
+  if (!fastCount) ShowCombination(list, BubblePoints(point), text, forHuman);
   co_await PlayerScore(point, forHuman, isCrib ? kCribPoints : kHandPoints);
   if (!fastCount) co_await engine::Wait(kCombinationSeconds);
 }
 
 engine::Sequence GameManager::FastCountEffect(int point, bool forHuman, bool isCrib) {
-  ShowBubble({}, BubblePoints(point), isCrib ? "Crib" : "Hand", forHuman);
+  ShowCombination({}, BubblePoints(point), isCrib ? "Crib" : "Hand", forHuman);
   co_await engine::Wait(kFastBubbleSeconds);
 }
 
-void GameManager::ShowBubble(const std::vector<Card*>& list, const std::string& point,
-                             const std::string& text, bool forHuman) {
+void GameManager::ShowCombination(const std::vector<Card*>& list, const std::string& point,
+                                  const std::string& text, bool forHuman) {
   PlayClip(bubbleClip);
-  (forHuman ? bubblePointHum : bubblePointComp)->text = point;
-  (forHuman ? bubbleTypeHum : bubbleTypeComp)->text = text;
   for (Card* card : list)
     forHuman ? card->CardCountUp() : card->CardCountDown();
-  SceneObject* bubble = forHuman ? bubbleHum : bubbleComp;
-  const engine::Vec3 at = (forHuman ? humPointLoc : compPointLoc)->WorldPosition();
-  bubble->SetWorldPosition({at.x, at.y, 0});
-  bubble->GetComponent<engine::Animator>()->SetTrigger(forHuman ? "bubbleUp" : "bubbleDown");
+  ShowBubble(forHuman, text, point, forHuman ? *humPointLoc : *compPointLoc,
+             forHuman ? "bubbleUp" : "bubbleDown");
 }
 
 // The play's points go into the table and the next segment starts from the scores now.

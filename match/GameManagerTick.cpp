@@ -173,11 +173,16 @@ void GameManager::RunPhase() {
     case phases::CRIB:
       CribPhase();
       break;
+    case phases::PEGGING:
+      PeggingPhase();
+      break;
+    case phases::PEGGINGWAIT:
+      PeggingWait();
+      break;
     case phases::ROUNDEND:
       RoundEndPhase();
       break;
     default:
-      // FIXME: the play comes with its own handlers; until then the match rests in PEGGING.
       RunShowPhase();
       break;
   }

@@ -249,6 +249,7 @@ TEST_F(IngameSceneTest, EveryFieldTheMatchUsesIsWired) {
     auto* animator = bubble->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->HasTrigger("bubbleUp"));
+    EXPECT_TRUE(animator->HasTrigger("bubbleDown"));
   }
 }
 
