@@ -259,6 +259,7 @@ class GameManager : public engine::Component {
   // The handlers of the show's phases; any other phase is left alone.
   void RunShowPhase();
   void OpenShow();
+  engine::Sequence HandsCounted();
   void BookSegment(engine::TextLabel* humanLabel, engine::TextLabel* compLabel);
   void ResetTmpScores();
   void WriteRoundTotals();

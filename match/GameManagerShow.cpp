@@ -75,10 +75,7 @@ engine::Sequence GameManager::HandCountPhase() {
     co_await CalculateHand(humanHand, starter, true, false);
     co_await CalculateHand(compHand, starter, false, false);
   }
-  BookSegment(endTextHumHand, endTextCompHand);
-  MoveHandsAway();
-  co_await engine::Wait(kHandAwayWaitSeconds);
-  phase = phases::CRIBCOUNT;
+  co_await HandsCounted();
 }
 
 engine::Sequence GameManager::HandCountPhase1() {
@@ -101,6 +98,11 @@ engine::Sequence GameManager::HandCountPhase2() {
     co_return;
   }
   co_await CalculateHand(compHand, starter, false, false);
+  co_await HandsCounted();
+}
+
+// Both hands are booked into the table and slide away; the crib comes next.
+engine::Sequence GameManager::HandsCounted() {
   BookSegment(endTextHumHand, endTextCompHand);
   MoveHandsAway();
   co_await engine::Wait(kHandAwayWaitSeconds);

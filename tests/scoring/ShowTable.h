@@ -24,9 +24,17 @@ namespace show_test {
 using ingame_test::IngameTable;
 using ingame_test::kPatience;
 using match::Card;
+using match::kCribPoints;
+using match::kHandPoints;
 using match::phases;
 
 enum class Counting { Auto, Own, Muggins };
+
+// The round's thirteen cards, stacked: the human's six, the computer's six, the starter. The
+// human keeps the three fives and the jack: with the 5S starter that is 29, in ten items.
+inline constexpr const char* kTwentyNine = "5C 5D 5H JS 2D 9H  AC 3D 7H 8S QC KD  5S";
+// The human keeps 2C 4D 8H QS: nothing with the KC starter (no fifteen, pair, run or flush).
+inline constexpr const char* kNothing = "2C 4D 8H QS 6H 7D  AH 3S 5C 10D JH 9S  KC";
 
 // Frames that cover a whole play or a whole show several times over.
 inline constexpr int kLongPatience = 12000;

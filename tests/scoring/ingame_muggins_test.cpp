@@ -6,14 +6,6 @@
 namespace show_test {
 namespace {
 
-using match::kCribPoints;
-using match::kHandPoints;
-
-// The round's thirteen cards are stacked: the human's six, the computer's six, the starter.
-// The human keeps 5C 5D 5H JS with the 5S starter: 29 in ten items.
-constexpr const char* kTwentyNine = "5C 5D 5H JS 2D 9H  AC 3D 7H 8S QC KD  5S";
-constexpr const char* kNothing = "2C 4D 8H QS 6H 7D  AH 3S 5C 10D JH 9S  KC";
-
 class SelfCountTest : public ShowTable {
  protected:
   void PlayToTheSelfCount(bool humanDeals, const char* deal, const char* away) {

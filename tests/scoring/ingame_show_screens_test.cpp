@@ -16,7 +16,6 @@ namespace show_test {
 namespace {
 
 constexpr int kLook = 6;
-constexpr const char* kTwentyNine = "5C 5D 5H JS 2D 9H  AC 3D 7H 8S QC KD  5S";
 
 struct Screen {
   const char* name;

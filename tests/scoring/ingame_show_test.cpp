@@ -8,15 +8,6 @@
 namespace show_test {
 namespace {
 
-using match::kCribPoints;
-using match::kHandPoints;
-
-// The round's thirteen cards are stacked: the human's six, the computer's six, the starter.
-// The human keeps the three fives and the jack: with the 5S starter that is 29, in ten items.
-constexpr const char* kTwentyNine = "5C 5D 5H JS 2D 9H  AC 3D 7H 8S QC KD  5S";
-// The human keeps 2C 4D 8H QS: nothing with the KC starter (no fifteen, pair, run or flush).
-constexpr const char* kNothing = "2C 4D 8H QS 6H 7D  AH 3S 5C 10D JH 9S  KC";
-
 class ShowTest : public ShowTable {
  protected:
   // Plays the round to the show and notes what the scorer finds in each part of it.
