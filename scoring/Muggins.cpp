@@ -117,10 +117,12 @@ void Muggins::Claim() {
 
 engine::Sequence Muggins::WaitAndDown(std::vector<match::Card*> cards) {
   co_await engine::Wait(kClaimShownSeconds);
+  // A submit in the meantime has brought the cards down already.
   for (match::Card* card : cards) {
-    StartSequence(MoveCardDown(card));
     const int i = IndexOf(card);
-    if (i >= 0) up[static_cast<size_t>(i)] = false;
+    if (i < 0 || !up[static_cast<size_t>(i)]) continue;
+    StartSequence(MoveCardDown(card));
+    up[static_cast<size_t>(i)] = false;
   }
   co_await engine::Wait(kRaiseSeconds);
   canClick = true;
@@ -152,6 +154,7 @@ engine::Sequence Muggins::RemainingNoMuggins(bool isCrib) {
 engine::Sequence Muggins::Remaining(bool isCrib, bool toHuman) {
   for (size_t i = 0; i < hand.size(); ++i) {
     if (up[i]) StartSequence(MoveCardDown(hand[i]));
+    up[i] = false;
   }
   co_await engine::Wait(kRaiseSeconds);
   const std::vector<Point> items = std::move(listPoints);

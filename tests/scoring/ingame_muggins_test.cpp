@@ -167,6 +167,24 @@ TEST_F(SelfCountTest, RaisedCardsOfferTheirFirstItemAndAClaimScoresIt) {
   EXPECT_EQ(gm->humanTotalHand, taken);
 }
 
+// A submit within a claim's second brings the raised cards down once, to their slots.
+TEST_F(SelfCountTest, ASubmitRightAfterAClaimLeavesTheCardsInTheirSlots) {
+  Use(Counting::Muggins);
+  PlayToTheSelfCount(false, kTwentyNine, "2D 9H");
+  NoteRest("5S JS");
+  Raise("5S JS");
+  ASSERT_TRUE(ButtonLit());
+  PressGetPoints();
+  run->RunFrames(10);
+  PressSubmit();
+  ASSERT_TRUE(RecordUntil(phases::HANDCOUNT2));
+  EXPECT_EQ(gm->humanTotalHand, 2);
+  EXPECT_EQ(gm->compTotalHand, 27);  // the rest of the 29, before its own hand is counted
+  RecordFrames(60);
+  EXPECT_NEAR(Raised("5S"), 0, 1e-3);
+  EXPECT_NEAR(Raised("JS"), 0, 1e-3);
+}
+
 // Nothing to claim: no raised set lights the button, and the submit scores nothing.
 TEST_F(SelfCountTest, AHandWorthNothingNeverLightsTheButton) {
   Use(Counting::Muggins);
