@@ -1,6 +1,7 @@
 // The play driven through the table's touches on a stacked deal, and a log of what it showed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,10 +50,10 @@ class ClipLog : public engine::AudioDevice {
 class PlayTable : public IngameTable {
  protected:
   // Expert, which chooses without chance, so that a stacked deal plays one way.
-  void OpenAtExpert(bool autoCount = true) {
+  void OpenAtExpert(bool autoCount = true, int width = 1920, int height = 1080) {
     persist::Set(prefs, persist::kDif, 3);
     persist::Set(prefs, persist::kAutoCount, autoCount ? 1 : 0);
-    Open();
+    Open(1, width, height);
     app->SetAudioDevice(&clips);
     gm->bubbleClip = Tagged("bubble");
     gm->goClip = Tagged("go");
@@ -78,20 +79,28 @@ class PlayTable : public IngameTable {
   }
 
   // Lays the human's cards in this order, each when it is the human's turn and a card fits, and
-  // logs the play until the show's first phase.
-  void PlayOut(const std::vector<std::string>& order) {
+  // logs the play until `done` holds after a frame. False when the play ended first.
+  bool PlayUntil(const std::vector<std::string>& order, const std::function<bool()>& done) {
     size_t next = 0;
-    for (int frame = 0; frame < kPlayPatience; ++frame) {
-      if (gm->phase == phases::HANDCOUNT || gm->phase == phases::HANDCOUNT1) return;
+    for (int frame = 0; frame < kPlayPatience && !ShowReached(); ++frame) {
       if (gm->phase == phases::PEGGING && gm->humanTurn && human().CanPeg()) {
-        ASSERT_LT(next, order.size()) << "the human has no card left to lay in the script";
+        EXPECT_LT(next, order.size()) << "the human has no card left to lay in the script";
+        if (next == order.size()) return false;
         TapCard(*gm->CardOf(Code(order[next++])));
       } else {
         run->RunFrames(1);
       }
       Note();
+      if (done()) return true;
     }
-    FAIL() << "the play did not end";
+    return false;
+  }
+  // The whole play, to the show's first phase.
+  void PlayOut(const std::vector<std::string>& order) {
+    EXPECT_TRUE(PlayUntil(order, [this] { return ShowReached(); })) << "the play did not end";
+  }
+  bool ShowReached() const {
+    return gm->phase == phases::HANDCOUNT || gm->phase == phases::HANDCOUNT1;
   }
 
   // After each frame: a card laid ("H C7 7": side, card, count), a score ("C Pair 2P") or a go
