@@ -1,4 +1,5 @@
-// The play drawn: a go call and a 31 on their bubbles, at a wide and a 4:3 screen.
+// The play drawn: go calls and a 31 on their bubbles, and the show's layout, on a wide and a 4:3
+// screen. With CRIBBAGE_SHOT_DIR set, the frames are kept there as PNG files.
 #include <cstdlib>
 #include <string>
 
@@ -68,40 +69,32 @@ class PlayDrawnTest : public PlayTable, public ::testing::WithParamInterface<Scr
     }
   }
 
+  // Plays on until the log shows this; a quarter of a second later the bubble stands full size.
+  void ShownOnItsBubble(const std::string& shown, const std::string& name,
+                        const engine::SceneObject& bubble) {
+    ASSERT_TRUE(PlayUntil(kKingQueenJackTen, [&] { return log.back() == shown; })) << shown;
+    run->RunFrames(15);
+    ExpectBubbleDrawn(Draw(name), bubble);
+  }
+
   text::TtfText fonts;
   engine::SoftwareRenderer renderer{&fonts};
   engine::HeadlessRenderStage stage{renderer};
 };
 
-TEST_P(PlayDrawnTest, TheHumansGoAt27) {
+TEST_P(PlayDrawnTest, TheHumansGoAt27AndTheComputersGo) {
   OpenDrawn();
-  DealStacked({{"H13", "S12", "D11", "C10", "H2", "S3"},
-               {"C5", "D2", "H9", "S8", "C12", "D13"},
-               "D7",
-               {"H2", "S3"},
-               true});
-  ASSERT_TRUE(PlayUntil({"H13", "S12", "D11", "C10"}, [this] { return log.back() == "H GO"; }));
-  run->RunFrames(15);
-  ExpectBubbleDrawn(Draw("play_go"), *gm->bubbleHum);
+  DealStacked(kGoAt27Deal);
+  ShownOnItsBubble("H GO", "play_go", *gm->bubbleHum);
   // The computer cannot lay either and says go under its hand.
-  ASSERT_TRUE(PlayUntil({}, [this] { return log.back() == "C GO"; }));
-  run->RunFrames(15);
-  ExpectBubbleDrawn(Draw("play_go_computer"), *gm->bubbleComp);
+  ShownOnItsBubble("C GO", "play_go_computer", *gm->bubbleComp);
 }
 
-TEST_P(PlayDrawnTest, TheComputersThirtyOne) {
+TEST_P(PlayDrawnTest, TheComputersThirtyOneThenTheShow) {
   OpenDrawn();
-  DealStacked({{"H13", "S12", "D11", "C10", "H2", "S9"},
-               {"C6", "D2", "H3", "S4", "C12", "D9"},
-               "D7",
-               {"H2", "S9"},
-               true});
-  ASSERT_TRUE(
-      PlayUntil({"H13", "S12", "D11", "C10"}, [this] { return log.back() == "C Thirty One 2P"; }));
-  run->RunFrames(15);
-  ExpectBubbleDrawn(Draw("play_31"), *gm->bubbleComp);
-  // The rest of the play, and the hands laid out for the show.
-  PlayOut({"D11", "C10"});
+  DealStacked(kGoAt28Deal);
+  ShownOnItsBubble("C Thirty One 2P", "play_31", *gm->bubbleComp);
+  PlayOut(kKingQueenJackTen);
   Draw("play_show");
 }
 
