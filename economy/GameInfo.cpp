@@ -71,7 +71,7 @@ int GameInfo::GetWinCoin(bool skunk) {
   return coins.shown;
 }
 
-int GameInfo::LoseCoin(int point, bool skunk) {
+int GameInfo::LoseCoin(int point, int /*dif*/, bool skunk) {
   engine::PreferenceStore& prefs = app().prefs();
   const LossCoins coins = LossCharge(persist::Get(prefs, persist::kBet), point, skunk);
   if (coins.taken != 0) {

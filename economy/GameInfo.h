@@ -35,8 +35,9 @@ class GameInfo : public engine::Component {
              int nearlyPerfectHand);
   // Pays a win of the stored stake and difficulty; returns the number shown after "+".
   int GetWinCoin(bool skunk);
-  // Settles a loss with the computer `point` ahead; returns the coins shown as lost.
-  int LoseCoin(int point, bool skunk);
+  // Settles a loss with the computer `point` ahead; returns the coins shown as lost. A loss
+  // costs the same at every difficulty, so `dif` is taken only to keep the callers' shape.
+  int LoseCoin(int point, int dif, bool skunk);
 
   // Gifts on the main menu: each adds its coins, opens the gift pop-up and shows the balance.
   int GetDaily();

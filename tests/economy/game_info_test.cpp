@@ -121,10 +121,10 @@ TEST_F(GameInfoTest, AWinPaysTheStoredStakeAtTheStoredDifficultyWithoutAPopUp) {
 
 TEST_F(GameInfoTest, OnlyASkunkLossTakesASecondStake) {
   pk::Set(prefs, pk::kBet, 500);
-  EXPECT_EQ(info->LoseCoin(31, true), 1000);
+  EXPECT_EQ(info->LoseCoin(31, 3, true), 1000);
   EXPECT_EQ(Coin(), 500);
-  EXPECT_EQ(info->LoseCoin(31, false), 500);
-  EXPECT_EQ(info->LoseCoin(30, true), 500);
+  EXPECT_EQ(info->LoseCoin(31, 0, false), 500);
+  EXPECT_EQ(info->LoseCoin(30, 1, true), 500);
   EXPECT_EQ(Coin(), 500);
 }
 
