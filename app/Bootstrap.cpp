@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -101,6 +102,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);
+  scenes::CreateRunObjects(*s->app_);
   return s;
 }
 

@@ -176,6 +176,12 @@ void GameManager::RunPhase() {
     case phases::ROUNDEND:
       RoundEndPhase();
       break;
+    case phases::WAITSUBMIT:
+      if (submit) StartSequence(RoundEndEndEffect());
+      break;
+    case phases::GAMEEND:
+      GameEndPhase();
+      break;
     default:
       // FIXME: the play, the show and the round's score table come with their own handlers;
       // until then the match rests in PEGGING, and the other phases wait for their sequences.

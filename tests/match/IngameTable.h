@@ -20,6 +20,7 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -46,6 +47,7 @@ class IngameTable : public ::testing::Test {
     app->SetPreferenceStore(&prefs);
     app->SetDataFolder(dataFolder);
     scenes::RegisterScenes(*app);
+    scenes::CreateRunObjects(*app);
     app->scenes().LoadSceneImmediately(scenes::kIngame);
     run = std::make_unique<engine::HeadlessRunner>(*app);
     run->RunFrames(1);
