@@ -11,6 +11,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -108,6 +109,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);
+  scenes::CreateRunObjects(*s->app_);
   return s;
 }
 

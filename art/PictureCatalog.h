@@ -32,5 +32,10 @@ void AddAvatarPictures(PictureList& list);
 void AddBoardPictures(PictureList& list);
 void AddInterfacePictures(PictureList& list);
 void AddIconPictures(PictureList& list);
+void AddMenuIconPictures(PictureList& list);
+
+// Draws a glyph's shapes into an alpha mask, then lays a soft shadow and the white glyph: the
+// look of every icon that sits on a round button.
+void PaintGlyph(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shapes);
 
 }  // namespace art

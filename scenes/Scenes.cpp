@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/IngameScene.h"
+#include "scenes/MainPlaceholderScene.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -13,6 +14,8 @@ void RegisterScenes(engine::App& app) {
   match::RegisterCardTemplate(app.resources());
   app.scenes().Register(kGallery, BuildGallery);
   app.scenes().Register(kIngame, BuildIngame);
+  // FIXME: the main menu takes this name over once it is built.
+  app.scenes().Register(kMain, BuildMainPlaceholder);
 }
 
 }  // namespace scenes

@@ -20,6 +20,7 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -47,6 +48,7 @@ class IngameTable : public ::testing::Test {
     app->SetDataFolder(dataFolder);
     BeforeScene(*app);
     scenes::RegisterScenes(*app);
+    scenes::CreateRunObjects(*app);
     app->scenes().LoadSceneImmediately(scenes::kIngame);
     run = std::make_unique<engine::HeadlessRunner>(*app);
     run->RunFrames(1);

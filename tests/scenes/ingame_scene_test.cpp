@@ -13,6 +13,7 @@
 #include "match/Computer.h"
 #include "match/GameManager.h"
 #include "match/Human.h"
+#include "match/MenuControl.h"
 #include "opponent/AI.h"
 #include "platform/Animator.h"
 #include "platform/App.h"
@@ -102,7 +103,14 @@ TEST_F(IngameSceneTest, ControlsCarryTheTagsTheTouchInputLooksFor) {
   EXPECT_NE(button.GetComponent<engine::BoxCollider2D>(), nullptr);
   EXPECT_EQ(&button, &gm->cribScreen->Child(2));
   EXPECT_EQ(gm->cribButtonText, button.Child(0).GetComponent<engine::TextLabel>());
-  EXPECT_EQ(gm->okayButton1->tag(), "Submit");
+  // The round's table continues on a touch of its panel, and its okay is a menu control.
+  EXPECT_EQ(gm->okayButton1->parent()->tag(), "Submit");
+  EXPECT_NE(gm->okayButton1->parent()->GetComponent<engine::BoxCollider2D>(), nullptr);
+  for (SceneObject* okay : {gm->okayButton1, gm->okayButton2}) {
+    EXPECT_NE(okay->GetComponent<engine::BoxCollider2D>(), nullptr);
+    ASSERT_NE(okay->GetComponent<match::MenuControl>(), nullptr);
+    EXPECT_EQ(okay->GetComponent<match::MenuControl>()->onTap.ListenerCount(), 1u);
+  }
   // The self-count's get-points button is tagged only while it is lit; the submit ends a count.
   std::vector<engine::BoxCollider2D*> colliders;
   gm->selfCountScreen->GetComponentsInChildren(colliders);

@@ -8,6 +8,10 @@
 namespace show_test {
 namespace {
 
+// The round end slides the crib this far off the table, in a second.
+constexpr float kCribSlide = 15.0f;
+constexpr int kCribSlideFrames = 60;
+
 class ShowTest : public ShowTable {
  protected:
   // Plays the round to the show and notes what the scorer finds in each part of it.
@@ -67,13 +71,17 @@ TEST_P(AutoCountTest, TheNonDealerCountsFirstThenTheDealerThenTheCrib) {
   EXPECT_EQ(FrontPeg(false), gm->compTotalScore);
   EXPECT_TRUE(gm->roundEndScreen->activeSelf());
 
-  // The crib lies where the dealer's hand was, and the hands are gone.
+  // The crib was counted where the dealer's hand was, and the hands are gone; the round end
+  // then slides it off the table, down for the human's crib and up for the computer's, which is
+  // turned face down.
+  run->RunFrames(kCribSlideFrames);
   for (size_t i = 0; i < 4; ++i) {
     const engine::Vec3 slot =
         humanDeals ? CardSpaceOf(gm->humanHandParent->Child(i + 1))
                    : CardSpaceOf(gm->compHandParent->Child(i)) - engine::Vec3{0, 2.5f, 0};
-    EXPECT_TRUE(Near(gm->crib[i]->object().localPosition, slot)) << i;
-    EXPECT_TRUE(gm->crib[i]->FaceUp());
+    const engine::Vec3 slid{0, humanDeals ? -kCribSlide : kCribSlide, 0};
+    EXPECT_TRUE(Near(gm->crib[i]->object().localPosition, slot + slid)) << i;
+    EXPECT_EQ(gm->crib[i]->FaceUp(), humanDeals);
     EXPECT_FALSE(gm->humanHand[i]->object().activeSelf());
     EXPECT_FALSE(gm->compHand[i]->object().activeSelf());
   }
