@@ -43,6 +43,10 @@ std::string Percent(int part, int whole) {
   return text;
 }
 
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 std::string Decimal(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", value);
@@ -90,8 +94,9 @@ std::string GameText(const GameSetup& s, const bot::GameRecord& r) {
             " (" + r.where + ")";
   }
   line += "; " + SideText("human", r.human) + ", " + SideText("computer", r.computer);
-  line += "; " + std::to_string(r.rounds) + " rounds, " + std::to_string(r.expGained) + " exp, " +
-          std::to_string(r.coinGained) + " coins, " + std::to_string(r.frames) + " frames";
+  line += "; " + Counted(r.rounds, "round", "rounds") + ", " + std::to_string(r.expGained) +
+          " exp, " + std::to_string(r.coinGained) + " coins, " + std::to_string(r.frames) +
+          " frames";
   return line;
 }
 
@@ -136,14 +141,14 @@ std::string Tally::SummaryLine(bool json) const {
                    {"pone_points_per_deal", Rounded(pone)}};
     return out.dump();
   }
-  return "summary: " + std::to_string(games_) + " games, " + std::to_string(finished_) +
+  return "summary: " + Counted(games_, "game", "games") + ", " + std::to_string(finished_) +
          " finished; human won " + std::to_string(humanWins_) + " (" +
          Percent(humanWins_, finished_) + "), computer won " + std::to_string(computerWins) + " (" +
          Percent(computerWins, finished_) + "); the first dealer won " +
          std::to_string(firstDealerWins_) + " of " + std::to_string(firstDealerGames_) + " (" +
          Percent(firstDealerWins_, firstDealerGames_) + "); points per deal over " +
-         std::to_string(deals_) + " complete deals: dealer " + Decimal(dealer) + ", non-dealer " +
-         Decimal(pone);
+         Counted(deals_, "complete deal", "complete deals") + ": dealer " + Decimal(dealer) +
+         ", non-dealer " + Decimal(pone);
 }
 
 }  // namespace app

@@ -14,6 +14,8 @@ namespace {
 
 // A move the table did not take is tried again after this many frames (half a second).
 constexpr uint64_t kRetryFrames = 30;
+// A card that moved less than this (world units) since the last look lies still.
+constexpr float kStillReach = 0.01f;
 // A drag lasts long enough to lift the card (a fifth of a second) before it travels.
 constexpr int kDragFrames = 24;
 // Keeps the bot's draws apart from the game's, which start from the same seed.
@@ -45,17 +47,29 @@ HumanBot::HumanBot(engine::HeadlessRunner& run, const BotStyle& style)
     : run_(run), view_(run.app()), style_(style), random_(style.seed ^ kSeedMix) {}
 
 void HumanBot::Look() {
+  // The crib area opens once the six cards are dealt: what the player remembers of the last
+  // deal is of no use any more, even where the same cards come again.
+  const bool cribOpen = view_.Shown(kCribScreen);
+  if (cribOpen && !cribOpen_) ForgetDeal();
+  cribOpen_ = cribOpen;
   if (view_.Shown(kRoundEndOkay)) {
     PressOkay();
   } else if (view_.Shown(kSelfCountScreen)) {
     Count();
   } else if (view_.Shown(kPegBox)) {
     Peg();
-  } else if (view_.Shown(kCribScreen)) {
+  } else if (cribOpen) {
     LayAway();
   } else if (view_.Shown(kStartOverlay)) {
     Cut();
   }
+}
+
+void HumanBot::ForgetDeal() {
+  dealt_.clear();
+  laidAway_.clear();
+  kept_.clear();
+  starter_.reset();
 }
 
 void HumanBot::Cut() {
@@ -67,8 +81,9 @@ void HumanBot::Cut() {
 
 void HumanBot::LayAway() {
   const std::vector<SeenCard> hand = view_.FaceUpOn(kHandRow);
-  if (hand.size() == opponent::kDealtCards && CodesOf(hand) != dealt_) {
-    // A new deal: the six cards as the hand shows them, left to right.
+  if (!AtRest(hand)) return;
+  if (dealt_.empty() && hand.size() == opponent::kDealtCards) {
+    // The six cards as the hand shows them, left to right.
     dealt_ = CodesOf(hand);
     opponent::DealtHand six{};
     std::copy(dealt_.begin(), dealt_.end(), six.begin());
@@ -80,7 +95,6 @@ void HumanBot::LayAway() {
       if (!Holds(laidAway_, code)) kept_.push_back(code);
     }
     std::sort(kept_.begin(), kept_.end(), match::CardOrderLess);
-    starter_.reset();
   }
   if (laidAway_.empty()) return;
   for (match::CardCode code : laidAway_) {
@@ -106,7 +120,7 @@ void HumanBot::Peg() {
   }
   const std::optional<int> count = view_.Number(kCountLabel);
   const std::vector<SeenCard> hand = view_.FaceUpOn(kHandRow);
-  if (!count || hand.empty()) return;
+  if (!AtRest(hand) || !count || hand.empty()) return;
   const std::vector<match::CardCode> codes = CodesOf(hand);
   const int running = *count;
   // With nothing that fits, the game says go for the player.
@@ -146,6 +160,15 @@ bool HumanBot::TryNow(std::vector<int> table) {
   lastTable_ = std::move(table);
   lastMoveFrame_ = Frame();
   return true;
+}
+
+bool HumanBot::AtRest(const std::vector<SeenCard>& hand) {
+  const bool still = std::equal(hand.begin(), hand.end(), lastHand_.begin(), lastHand_.end(),
+                                [](const SeenCard& a, const SeenCard& b) {
+                                  return a.code == b.code && (a.at - b.at).Length() <= kStillReach;
+                                });
+  lastHand_ = hand;
+  return still;
 }
 
 uint64_t HumanBot::Frame() const {

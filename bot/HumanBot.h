@@ -45,6 +45,7 @@ class HumanBot {
   int missed() const { return missed_; }
 
  private:
+  void ForgetDeal();
   void Cut();
   void LayAway();
   void Peg();
@@ -60,6 +61,8 @@ class HumanBot {
   void Tap(std::string_view path);
   // False while the same move on an unchanged table waits for its pause.
   bool TryNow(std::vector<int> table);
+  // The hand lies as it lay at the last look: its order is the one the player sees.
+  bool AtRest(const std::vector<SeenCard>& hand);
   uint64_t Frame() const;
 
   engine::HeadlessRunner& run_;
@@ -74,7 +77,9 @@ class HumanBot {
   std::optional<match::CardCode> starter_;
   std::vector<match::CardCode> counted_;  // the last four it counted, in card order
 
-  std::vector<int> lastTable_;  // the table as it was at the last move
+  bool cribOpen_ = false;           // the crib area was open at the last look
+  std::vector<SeenCard> lastHand_;  // the hand row as the last look saw it
+  std::vector<int> lastTable_;      // the table as it was at the last move
   uint64_t lastMoveFrame_ = 0;
   int claimed_ = 0;
   int missed_ = 0;

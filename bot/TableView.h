@@ -30,7 +30,7 @@ inline constexpr std::string_view kPegBox = "Scaler2/PeggingBox";
 inline constexpr std::string_view kCountLabel = "Scaler2/PeggingBox/peggingpoint/PegText";
 inline constexpr std::string_view kSelfCountScreen = "SelfCountScreen";
 inline constexpr std::string_view kGetPointsButton = "SelfCountScreen/GetPoints";
-inline constexpr std::string_view kRoundEndOkay = "RoundEndScreen/OkayButton";
+inline constexpr std::string_view kRoundEndOkay = "RoundEndScreen/Panel/OkayButton";
 
 // A card whose face the player can read, and where it lies.
 struct SeenCard {

@@ -1,12 +1,74 @@
-// `cribbage autoplay`: what it refuses, with one line and exit status 2.
+// `cribbage autoplay`: whole games in every counting mode, the same games for the same seed, and
+// what it refuses, with one line and exit status 2.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "tests/app/CliRun.h"
 
 namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kGamePoints = 121;
+constexpr int kGames = 3;
+
+// A side's total is its play, hand and crib points.
+void ExpectSubTotalsAddUp(const Json& game, const std::string& side) {
+  EXPECT_EQ(game[side + "_play"].get<int>() + game[side + "_hand"].get<int>() +
+                game[side + "_crib"].get<int>(),
+            game[side].get<int>())
+      << side << ": " << game.dump();
+}
+
+TEST(AutoplayCommandTest, EveryGameEndsWithAWinnerAt121InEveryCountingMode) {
+  for (const char* mode : {"auto", "self", "muggins"}) {
+    const cli::Run run = cli::Cribbage({"autoplay", "--games", std::to_string(kGames), "--json",
+                                        "--count", mode, "--seed", "11", "--bot", "1"});
+    EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
+    const std::vector<std::string> lines = cli::Lines(run.out);
+    ASSERT_EQ(lines.size(), kGames + 1u) << mode << ": " << run.out;
+    int humanWins = 0;
+    for (int i = 0; i < kGames; ++i) {
+      const Json game = Json::parse(lines[static_cast<size_t>(i)]);
+      EXPECT_EQ(game["game"], i + 1);
+      EXPECT_EQ(game["seed"], 11 + i);
+      EXPECT_EQ(game["count"], mode);
+      EXPECT_EQ(game["end"], "finished") << game.dump();
+      const bool humanWon = game["winner"] == "human";
+      humanWins += humanWon ? 1 : 0;
+      EXPECT_EQ(game[humanWon ? "human" : "computer"], kGamePoints) << game.dump();
+      EXPECT_LE(game[humanWon ? "computer" : "human"].get<int>(), kGamePoints - 1) << game.dump();
+      ExpectSubTotalsAddUp(game, "human");
+      ExpectSubTotalsAddUp(game, "computer");
+      EXPECT_GE(game["rounds"].get<int>(), 2);
+      EXPECT_GT(game["exp_gained"].get<int>(), 0);
+      EXPECT_GT(game["frames"].get<int>(), 0);
+    }
+    const Json summary = Json::parse(lines.back());
+    EXPECT_EQ(summary["games"], kGames);
+    EXPECT_EQ(summary["finished"], kGames);
+    EXPECT_EQ(summary["human_wins"], humanWins);
+    EXPECT_EQ(summary["computer_wins"], kGames - humanWins);
+  }
+}
+
+TEST(AutoplayCommandTest, TheSameSeedPlaysTheSameGames) {
+  const auto play = [](const char* seed) {
+    return cli::Cribbage({"autoplay", "--games", "2", "--seed", seed, "--count", "muggins", "--bot",
+                          "0", "--difficulty", "1"});
+  };
+  const cli::Run first = play("5");
+  const cli::Run again = play("5");
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(cli::Lines(first.out).size(), 3u) << first.out;
+  EXPECT_EQ(first.out.rfind("game 1 (seed 5): ", 0), 0u) << first.out;
+  EXPECT_NE(first.out.find("\nsummary: 2 games, 2 finished; "), std::string::npos) << first.out;
+  EXPECT_EQ(first.out, again.out);
+  EXPECT_NE(first.out, play("6").out);
+}
 
 struct Refused {
   std::vector<std::string> args;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "bot/HumanBot.h"
 #include "match/GameManager.h"
+#include "match/Human.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -42,14 +44,20 @@ class BotTable : public ::testing::Test {
     gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
   }
 
-  // Lets the bot look and play until the match reaches `phase`; false if `seconds` pass first.
-  bool PlayUntil(bot::HumanBot& player, phases phase, double seconds) {
+  match::Human& human() { return *gm->humanScript; }
+
+  // Lets the bot look and play until `done` holds after a frame; false if `seconds` pass first.
+  bool PlayUntil(bot::HumanBot& player, const std::function<bool()>& done, double seconds) {
     const int looks = static_cast<int>(seconds / (kLookFrames * engine::HeadlessRunner::kStep));
     for (int i = 0; i < looks; ++i) {
       player.Look();
-      if (run->RunUntil([this, phase] { return gm->phase == phase; }, kLookFrames)) return true;
+      if (run->RunUntil(done, kLookFrames)) return true;
     }
     return false;
+  }
+  bool PlayUntil(bot::HumanBot& player, phases phase, double seconds) {
+    return PlayUntil(
+        player, [this, phase] { return gm->phase == phase; }, seconds);
   }
 
   engine::MemoryPreferenceStore prefs;  // outlives the app, whose scene reads it
