@@ -75,6 +75,7 @@ Json GameJson(const GameSetup& s, const bot::GameRecord& r) {
   out["first_dealer"] = r.firstDealerHuman ? Json(SideWord(*r.firstDealerHuman)) : Json(nullptr);
   out["claimed"] = r.claimed;
   out["missed"] = r.missed;
+  out["unoffered"] = r.unoffered;
   if (!finished) out["where"] = r.where;
   return out;
 }

@@ -155,6 +155,7 @@ void BotDriver::Run(engine::App& app) {
   record_.frames = app.clock().frameCount() - firstFrame;
   record_.claimed = bot.claimed();
   record_.missed = bot.missed();
+  record_.unoffered = bot.unoffered();
 }
 
 }  // namespace bot

@@ -48,6 +48,7 @@ struct GameRecord {
   std::vector<DealPoints> deals;  // every deal that reached its round end
   int claimed = 0;                // combinations the bot claimed in its own counts
   int missed = 0;                 // and those it passed over on purpose
+  int unoffered = 0;              // and those the count did not offer when raised
 
   bool humanWon() const { return human.total > computer.total; }
 };

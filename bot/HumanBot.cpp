@@ -52,6 +52,8 @@ void HumanBot::Look() {
   const bool cribOpen = view_.Shown(kCribScreen);
   if (cribOpen && !cribOpen_) ForgetDeal();
   cribOpen_ = cribOpen;
+  // Once a side shows 121 the game is over: the player only watches the end.
+  if (view_.GameWon()) return;
   if (view_.Shown(kRoundEndOkay)) {
     PressOkay();
   } else if (view_.Shown(kSelfCountScreen)) {

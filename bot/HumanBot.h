@@ -40,9 +40,11 @@ class HumanBot {
   // once the table changes, or after a pause.
   void Look();
 
-  // Combinations claimed and passed over in its own counts so far.
+  // Combinations claimed and passed over in its own counts so far, and those whose cards it
+  // raised without the count offering their points (a count that sees the hand otherwise).
   int claimed() const { return claimed_; }
   int missed() const { return missed_; }
+  int unoffered() const { return unoffered_; }
 
  private:
   void ForgetDeal();
@@ -83,6 +85,7 @@ class HumanBot {
   uint64_t lastMoveFrame_ = 0;
   int claimed_ = 0;
   int missed_ = 0;
+  int unoffered_ = 0;
 };
 
 }  // namespace bot

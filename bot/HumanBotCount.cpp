@@ -36,7 +36,7 @@ void HumanBot::Count() {
   std::copy(four.begin(), four.end(), hand.begin());
   for (const scoring::Point& item : scoring::CalculateHand(hand, *starter_, true, isCrib)) {
     // A total past 120 ends the game in the middle of the count.
-    if (!view_.Shown(kSelfCountScreen)) return;
+    if (!view_.Shown(kSelfCountScreen) || view_.GameWon()) return;
     if (opponent::PercentChance(style_.missPercent, random_)) {
       ++missed_;
     } else if (Claim(item)) {
@@ -56,6 +56,7 @@ bool HumanBot::Claim(const scoring::Point& item) {
   if (!view_.Shown(kSelfCountScreen)) return false;
   if (!lit) {
     // The count does not see this combination: the cards go down again.
+    ++unoffered_;
     for (match::CardCode code : item.posibilities)
       Tap(view_.CardOf(code).path);
     run_.RunFrames(kLowerFrames);

@@ -23,6 +23,8 @@ constexpr float kLitAlpha = 0.99f;
 // Fan cards lie on one line within this, and at least this far apart.
 constexpr float kLineReach = 0.01f;
 constexpr float kFanGap = 0.1f;
+// What a score label shows once its side has won.
+constexpr std::string_view kWonScore = "121/121";
 
 engine::Vec2 Centre(const engine::SceneObject& object) {
   return object.WorldPosition().xy();
@@ -62,11 +64,21 @@ bool TableView::Lit(std::string_view path) const {
   return sprite && sprite->color.a >= kLitAlpha;
 }
 
-std::optional<int> TableView::Number(std::string_view path) const {
+std::string TableView::Text(std::string_view path) const {
   const engine::SceneObject* object = app_.scenes().Find(path);
   const auto* label = object ? object->GetComponent<engine::TextLabel>() : nullptr;
-  if (!label) return std::nullopt;
-  const std::string& text = label->text;
+  return label ? label->text : std::string();
+}
+
+bool TableView::GameWon() const {
+  for (std::string_view label : kScoreLabels) {
+    if (Text(label) == kWonScore) return true;
+  }
+  return false;
+}
+
+std::optional<int> TableView::Number(std::string_view path) const {
+  const std::string text = Text(path);
   int value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);

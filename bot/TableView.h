@@ -30,6 +30,9 @@ inline constexpr std::string_view kPegBox = "Scaler2/PeggingBox";
 inline constexpr std::string_view kCountLabel = "Scaler2/PeggingBox/peggingpoint/PegText";
 inline constexpr std::string_view kSelfCountScreen = "SelfCountScreen";
 inline constexpr std::string_view kGetPointsButton = "SelfCountScreen/GetPoints";
+inline constexpr std::string_view kScoreLabels[] = {
+    "Scaler2/Background/HumanInfoCard/score_hum/HumanText",
+    "Scaler2/Background/CompInfoCard/score_comp/CompText"};
 inline constexpr std::string_view kRoundEndOkay = "RoundEndScreen/Panel/OkayButton";
 
 // A card whose face the player can read, and where it lies.
@@ -53,6 +56,10 @@ class TableView {
   bool Lit(std::string_view path) const;
   // The number a text label shows; none when it shows no number.
   std::optional<int> Number(std::string_view path) const;
+  // The text a label shows; empty when there is no label at `path`.
+  std::string Text(std::string_view path) const;
+  // A side's score label shows the game's 121: the game is over, whatever still moves.
+  bool GameWon() const;
   // The path of the first shown object under `path` carrying `tag`, or none.
   std::optional<std::string> Tagged(std::string_view path, std::string_view tag) const;
   // The centre of an object in the world; none when it is not in the scene.

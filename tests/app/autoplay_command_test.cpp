@@ -46,6 +46,7 @@ TEST(AutoplayCommandTest, EveryGameEndsWithAWinnerAt121InEveryCountingMode) {
       EXPECT_GE(game["rounds"].get<int>(), 2);
       EXPECT_GT(game["exp_gained"].get<int>(), 0);
       EXPECT_GT(game["frames"].get<int>(), 0);
+      EXPECT_EQ(game["unoffered"], 0) << game.dump();
     }
     const Json summary = Json::parse(lines.back());
     EXPECT_EQ(summary["games"], kGames);

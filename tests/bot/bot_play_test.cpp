@@ -97,6 +97,7 @@ TEST_P(BotCountTest, ItsOwnCountClaimsOrMissesEachCombination) {
   // Ten combinations in the hand, and those of the crib when the human dealt.
   EXPECT_GE(c.missPercent == 0 ? player.claimed() : player.missed(), 10);
   EXPECT_EQ(c.missPercent == 0 ? player.missed() : player.claimed(), 0);
+  EXPECT_EQ(player.unoffered(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
