@@ -13,11 +13,9 @@
 #include "app/Command.h"
 #include "app/LineMode.h"
 #include "bot/BotDriver.h"
-#include "economy/GameInfo.h"
 #include "persist/FirstRun.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
-#include "platform/Scene.h"
 #include "scenes/SceneNames.h"
 
 namespace {
@@ -135,13 +133,6 @@ class SettingsKept {
   int values_[std::size(kKeys)] = {};
 };
 
-// The profile lives for the whole run, as the first scene would keep it.
-void KeepProfile(engine::App& app) {
-  persist::InitialiseFirstRun(app.prefs(), app.wallClock());
-  if (economy::GameInfo::instance(app)) return;
-  app.scenes().active().CreateObject("GameInfo").AddComponent<economy::GameInfo>();
-}
-
 // What the bet screen does before a game: the stake, the difficulty and whether the skunk rule
 // is on (only when a second stake could be paid). Without the coins the minimum stake is
 // played for nothing, as after a rewarded video.
@@ -201,7 +192,8 @@ class Progress {
 int Play(const Options& o, app::Session& session) {
   engine::App& game = session.app();
   engine::PreferenceStore& prefs = game.prefs();
-  KeepProfile(game);
+  // A new profile starts as a new player's would; the session keeps it for the whole run.
+  persist::InitialiseFirstRun(prefs, game.wallClock());
   SettingsKept kept(prefs);
   SetCounting(prefs, o);
   const uint64_t firstSeed = o.boot.shared.seed.value_or(o.boot.defaultSeed);

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "bot/BotDriver.h"
-#include "economy/GameInfo.h"
 #include "persist/FirstRun.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Scene.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -26,7 +26,7 @@ struct Table {
     app->SetPreferenceStore(&store);
     persist::InitialiseFirstRun(store, app->wallClock());
     scenes::RegisterScenes(*app);
-    app->scenes().active().CreateObject("GameInfo").AddComponent<economy::GameInfo>();
+    scenes::CreateRunObjects(*app);
   }
   ~Table() { app.reset(); }
 };
