@@ -173,6 +173,12 @@ void GameManager::RunPhase() {
     case phases::CRIB:
       CribPhase();
       break;
+    case phases::PEGGING:
+      PeggingPhase();
+      break;
+    case phases::PEGGINGWAIT:
+      PeggingWait();
+      break;
     case phases::ROUNDEND:
       RoundEndPhase();
       break;
@@ -183,8 +189,7 @@ void GameManager::RunPhase() {
       GameEndPhase();
       break;
     default:
-      // FIXME: the play, the show and the round's score table come with their own handlers;
-      // until then the match rests in PEGGING, and the other phases wait for their sequences.
+      RunShowPhase();
       break;
   }
 }

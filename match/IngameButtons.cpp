@@ -20,9 +20,9 @@ void IngameButtons::Start() {
 }
 
 void IngameButtons::Update() {
-  if (pauseButton) pauseButton->SetActive(!gameManager->GameDecided());
+  if (pauseButton) pauseButton->SetActive(!gameManager->GameWon());
   // A game that is over cannot be given up; its end screen leaves through its own control.
-  if (!app().input().backPressed() || gameManager->GameDecided()) return;
+  if (!app().input().backPressed() || gameManager->GameWon()) return;
   OpenSurrender();
   MenuButton();
   if (!menuOut) mainMenuSure->SetActive(false);

@@ -46,6 +46,7 @@ class IngameTable : public ::testing::Test {
     app = std::make_unique<engine::App>(config);
     app->SetPreferenceStore(&prefs);
     app->SetDataFolder(dataFolder);
+    BeforeScene(*app);
     scenes::RegisterScenes(*app);
     scenes::CreateRunObjects(*app);
     app->scenes().LoadSceneImmediately(scenes::kIngame);
@@ -53,6 +54,9 @@ class IngameTable : public ::testing::Test {
     run->RunFrames(1);
     gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
   }
+
+  // A fixture's own set-up of the app before the game scene is built.
+  virtual void BeforeScene(engine::App&) {}
 
   match::Human& human() { return *gm->humanScript; }
   match::Computer& computer() { return *gm->compScript; }
