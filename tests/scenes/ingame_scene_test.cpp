@@ -104,8 +104,10 @@ TEST_F(IngameSceneTest, ControlsCarryTheTagsTheTouchInputLooksFor) {
   EXPECT_EQ(&button, &gm->cribScreen->Child(2));
   EXPECT_EQ(gm->cribButtonText, button.Child(0).GetComponent<engine::TextLabel>());
   // The round's table continues on a touch of its panel, and its okay is a menu control.
-  EXPECT_EQ(gm->okayButton1->parent()->tag(), "Submit");
-  EXPECT_NE(gm->okayButton1->parent()->GetComponent<engine::BoxCollider2D>(), nullptr);
+  const SceneObject& table = *gm->roundEndScreen->Find("Panel");
+  EXPECT_EQ(table.tag(), "Submit");
+  EXPECT_NE(table.GetComponent<engine::BoxCollider2D>(), nullptr);
+  EXPECT_EQ(gm->okayButton1, gm->roundEndScreen->Find("OkayButton"));
   for (SceneObject* okay : {gm->okayButton1, gm->okayButton2}) {
     EXPECT_NE(okay->GetComponent<engine::BoxCollider2D>(), nullptr);
     ASSERT_NE(okay->GetComponent<match::MenuControl>(), nullptr);
