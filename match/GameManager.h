@@ -241,6 +241,8 @@ class GameManager : public engine::Component {
   engine::Sequence EndEffects();
   engine::Sequence RequestReview();
   void GameEndPhase();
+  // The menu opens over the table: a card held in the finger goes back to its place.
+  void ReturnHeldCard();
 
   // --- The play: turns, go, 31 and the last card, its score, and the hands laid out for the show.
   // Tests stack the deck here: the next draw of exactly this many cards returns these codes

@@ -7,6 +7,7 @@
 #include "economy/EconomyConstants.h"
 #include "economy/GameInfo.h"
 #include "economy/Level.h"
+#include "match/CardMoves.h"
 #include "match/Computer.h"
 #include "match/GameManager.h"
 #include "match/Human.h"
@@ -304,5 +305,15 @@ engine::Sequence GameManager::RequestReview() {
 }
 
 void GameManager::GameEndPhase() {}
+
+void GameManager::ReturnHeldCard() {
+  if (!draggedCard) return;
+  Card& card = *draggedCard;
+  draggedCard = nullptr;
+  if (!makeBig) card.StopDraggable();  // it had grown in the finger
+  makeBig = true;
+  PutCard(card, oldPosition);
+  humanScript->handChanged = true;
+}
 
 }  // namespace match

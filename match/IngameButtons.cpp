@@ -34,6 +34,7 @@ void IngameButtons::MenuButton() {
     pauseScreen->SetActive(false);
     app().clock().timeScale = 1;
   } else {
+    gameManager->ReturnHeldCard();
     pauseScreen->SetActive(true);
     // Every wait, move and animation of the match stands still while the menu is open.
     app().clock().timeScale = 0;
