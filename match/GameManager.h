@@ -227,10 +227,8 @@ class GameManager : public engine::Component {
   // Scores the card just laid for the side named by `lastPlayerHum`; hands a count of 31 with
   // cards left to PeggingFull. Started by the seat that laid the card, after the card lands.
   engine::Sequence CalculatePoints();
-  // A side has passed 120: the game is over, whatever still runs; the play awards nothing more.
-  bool GameDecided() const {
-    return humanTotalScore > kWinningLine || compTotalScore > kWinningLine;
-  }
+  // True once a total has passed 120: the play awards nothing more.
+  bool GameWon() const { return humanTotalScore > kWinningLine || compTotalScore > kWinningLine; }
 
  private:
   void PeggingPhase();

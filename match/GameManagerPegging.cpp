@@ -110,7 +110,7 @@ engine::Sequence GameManager::PeggingGo(int owner) {
     compTurn = last;
     if (!HandOf(*this, last).empty()) co_await GoEffects(last);
     co_await PeggingEffects(scoring::kGoPoints, scoring::kGoLabel);
-    if (GameDecided()) co_return;
+    if (GameWon()) co_return;
     co_await MovePins(lastPlayerHum);
     co_await MovePeggings();
     phase = phases::PEGGING;
@@ -131,7 +131,7 @@ engine::Sequence GameManager::PeggingFull() {
   compGo = false;
   phase = phases::WAIT;
   co_await PeggingEffects(scoring::kThirtyOnePoints, scoring::kThirtyOneLabel);
-  if (GameDecided()) co_return;
+  if (GameWon()) co_return;
   humanTurn = !lastPlayerHum;
   compTurn = lastPlayerHum;
   co_await MovePins(lastPlayerHum);
@@ -146,7 +146,7 @@ engine::Sequence GameManager::PeggingEnd() {
   } else {
     co_await PeggingEffects(scoring::kGoPoints, scoring::kGoLabel);
   }
-  if (GameDecided()) co_return;
+  if (GameWon()) co_return;
   co_await MovePins(lastPlayerHum);
   co_await MovePeggings();
   phase = phases::PEGGINGWAIT;

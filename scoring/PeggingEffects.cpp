@@ -29,11 +29,11 @@ engine::Sequence GameManager::CalculatePoints() {
   const scoring::PeggingScore score = scoring::ScorePeggingCard(laid, peggingPoint, cardsRemain);
   for (const scoring::PeggingItem& item : score.items) {
     co_await PeggingEffects(item.point, item.text);
-    if (GameDecided()) co_return;
+    if (GameWon()) co_return;
   }
   if (score.thirtyOne) {
     co_await PeggingFull();
-    if (GameDecided()) co_return;
+    if (GameWon()) co_return;
   }
   counted = false;
   co_await MovePins(lastPlayerHum);
