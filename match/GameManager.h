@@ -17,6 +17,10 @@
 #include "platform/Sequence.h"
 #include "scoring/PinMover.h"
 
+namespace scoring {
+class Muggins;
+}
+
 namespace match {
 
 class Human;
@@ -230,6 +234,45 @@ class GameManager : public engine::Component {
   // True once a total has passed 120: the play awards nothing more.
   bool GameWon() const { return humanTotalScore > kWinningLine || compTotalScore > kWinningLine; }
 
+  // The show and the self-count: the hands and the crib counted after the play.
+  scoring::Muggins* selfCountScript = nullptr;
+  engine::Sequence HandCountPhase();
+  engine::Sequence HandCountPhase1();
+  engine::Sequence HandCountPhase2();
+  engine::Sequence CribCountPhase();
+  // Counts four cards and the starter on screen, one combination after the other. The effects
+  // read their cards and label in their first step only, so the caller's lists may go after it.
+  engine::Sequence CalculateHand(const std::vector<Card*>& hand, Card* starter, bool forHuman,
+                                 bool isCrib);
+  engine::Sequence CountEffects(const std::vector<Card*>& list, int point, const std::string& text,
+                                bool forHuman, bool isCrib);
+  engine::Sequence FastCountEffect(int point, bool forHuman, bool isCrib);
+  engine::Sequence CribSelfCountPhase();
+  engine::Sequence CribSelfCountEnd();
+  engine::Sequence MugginsCountEffects(const std::vector<Card*>& list, int point,
+                                       const std::string& text, bool forHuman, bool isCrib);
+  // FIXME: a stand-in for the round end's start, which also slides the crib and the starter
+  // away; this one only shows the round's table and waits for a tap on it.
+  engine::Sequence RoundEndStartEffect();
+
+ private:
+  // The handlers of the show's phases; any other phase is left alone.
+  void RunShowPhase();
+  void OpenShow();
+  engine::Sequence HandsCounted();
+  void BookSegment(engine::TextLabel* humanLabel, engine::TextLabel* compLabel);
+  void ResetTmpScores();
+  void WriteRoundTotals();
+  void MoveHandsAway();
+  void GrowCompHand();
+  void PlaceHumanCrib();
+  engine::Sequence RemainingOf(bool isCrib);
+  // Shows a combination on its side's bubble at that side's place, its cards pulsing.
+  void ShowCombination(const std::vector<Card*>& list, const std::string& point,
+                       const std::string& text, bool forHuman);
+  static std::string BubblePoints(int point);
+
+ public:
  private:
   void PeggingPhase();
   void SwitchPlayers();

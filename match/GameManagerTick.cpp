@@ -183,8 +183,7 @@ void GameManager::RunPhase() {
       RoundEndPhase();
       break;
     default:
-      // FIXME: the show and the round's score table come with their own handlers; until then
-      // the match rests in the show's first phase, and the other phases wait for their sequences.
+      RunShowPhase();
       break;
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 #include "scenes/IngameBuilder.h"
 #include "scenes/IngameLayout.h"
+#include "scenes/IngameShowObjects.h"
 #include "scenes/Layout.h"
 #include "scenes/PegboardObjects.h"
 #include "scoring/PinMover.h"
@@ -284,7 +285,7 @@ void Wire(match::GameManager& gm, const Overlays& overlays) {
   auto label = [](SceneObject& in, const char* path) {
     return in.Find(path)->GetComponent<engine::TextLabel>();
   };
-  gm.endText = label(roundEnd, "ScoreTable/Title");
+  gm.endText = label(roundEnd, "ScoreTable/Note");
   gm.endTextHumPlay = label(roundEnd, "ScoreTable/HumPlay");
   gm.endTextHumHand = label(roundEnd, "ScoreTable/HumHand");
   gm.endTextHumCrib = label(roundEnd, "ScoreTable/HumCrib");
@@ -335,6 +336,7 @@ void BuildIngame(engine::Scene& scene) {
   SceneObject& cribloc2 = b.Root("CribLoc2", kCribLoc2);
   Bubbles(b, gm);
   Wire(gm, BuildOverlays(b));
+  BuildShowObjects(b, gm);
 
   // The deck's cards are made at scene start; they live in "Cards", at home left of the table.
   SceneObject& cards = scene.CreateObject("Cards");
