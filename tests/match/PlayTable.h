@@ -1,6 +1,7 @@
 // The play driven through the table's touches on a stacked deal, and a log of what it showed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ struct StackedDeal {
   std::vector<std::string> humanCrib;
   bool humanLeads = true;
 };
+
+// Two deals in which the human leads a king, then a queen, a jack and a ten. In the first the
+// human says go at 27 and the computer, holding a queen and a king, cannot lay either; in the
+// second the human says go at 28 and the computer's 3 makes 31.
+inline const StackedDeal kGoAt27Deal{{"H13", "S12", "D11", "C10", "H2", "S3"},
+                                     {"C5", "D2", "H9", "S8", "C12", "D13"},
+                                     "D7",
+                                     {"H2", "S3"},
+                                     true};
+inline const StackedDeal kGoAt28Deal{{"H13", "S12", "D11", "C10", "H2", "S9"},
+                                     {"C6", "D2", "H3", "S4", "C12", "D9"},
+                                     "D7",
+                                     {"H2", "S9"},
+                                     true};
+inline const std::vector<std::string> kKingQueenJackTen{"H13", "S12", "D11", "C10"};
 
 inline int Code(const std::string& name) {
   return *match::ParseCard(name);
@@ -49,10 +65,10 @@ class ClipLog : public engine::AudioDevice {
 class PlayTable : public IngameTable {
  protected:
   // Expert, which chooses without chance, so that a stacked deal plays one way.
-  void OpenAtExpert(bool autoCount = true) {
+  void OpenAtExpert(bool autoCount = true, int width = 1920, int height = 1080) {
     persist::Set(prefs, persist::kDif, 3);
     persist::Set(prefs, persist::kAutoCount, autoCount ? 1 : 0);
-    Open();
+    Open(1, width, height);
     app->SetAudioDevice(&clips);
     gm->bubbleClip = Tagged("bubble");
     gm->goClip = Tagged("go");
@@ -77,21 +93,38 @@ class PlayTable : public IngameTable {
     ASSERT_TRUE(RunUntilPhase(phases::PEGGING));
   }
 
-  // Lays the human's cards in this order, each when it is the human's turn and a card fits, and
-  // logs the play until the show's first phase.
-  void PlayOut(const std::vector<std::string>& order) {
-    size_t next = 0;
-    for (int frame = 0; frame < kPlayPatience; ++frame) {
-      if (gm->phase == phases::HANDCOUNT || gm->phase == phases::HANDCOUNT1) return;
+  // Lays the human's cards in this order (those already laid are passed over), each when it is
+  // the human's turn and a card fits, and logs the play until `done` holds after a frame. False
+  // when the play ended first.
+  bool PlayUntil(const std::vector<std::string>& order, const std::function<bool()>& done) {
+    for (int frame = 0; frame < kPlayPatience && !ShowReached(); ++frame) {
       if (gm->phase == phases::PEGGING && gm->humanTurn && human().CanPeg()) {
-        ASSERT_LT(next, order.size()) << "the human has no card left to lay in the script";
-        TapCard(*gm->CardOf(Code(order[next++])));
+        Card* next = NextInHand(order);
+        EXPECT_NE(next, nullptr) << "the human has no card left to lay in the script";
+        if (!next) return false;
+        TapCard(*next);
       } else {
         run->RunFrames(1);
       }
       Note();
+      if (done()) return true;
     }
-    FAIL() << "the play did not end";
+    return false;
+  }
+  Card* NextInHand(const std::vector<std::string>& order) {
+    const std::vector<Card*>& hand = human().hand;
+    for (const std::string& name : order) {
+      Card* card = gm->CardOf(Code(name));
+      if (std::find(hand.begin(), hand.end(), card) != hand.end()) return card;
+    }
+    return nullptr;
+  }
+  // The whole play, to the show's first phase.
+  void PlayOut(const std::vector<std::string>& order) {
+    EXPECT_TRUE(PlayUntil(order, [this] { return ShowReached(); })) << "the play did not end";
+  }
+  bool ShowReached() const {
+    return gm->phase == phases::HANDCOUNT || gm->phase == phases::HANDCOUNT1;
   }
 
   // After each frame: a card laid ("H C7 7": side, card, count), a score ("C Pair 2P") or a go
