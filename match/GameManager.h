@@ -54,6 +54,8 @@ inline constexpr int kCribPoints = 2;
 
 // A total above this ends the game.
 inline constexpr int kWinningLine = 120;
+// The end screen's experience bar: its front's local x runs from minus this (empty) to 0 (full).
+inline constexpr float kExpBarUnits = 200.0f;
 // Cards in a full crib: two from each side.
 inline constexpr size_t kCribSize = 4;
 

@@ -56,7 +56,7 @@ constexpr Vec2 kIconSize{2.1f, 2.1f};
 // bar's length on screen.
 constexpr Vec2 kBarAt{0, -4.5f};
 constexpr float kBarLength = 18.0f;
-constexpr float kBarUnits = 200.0f;
+constexpr float kBarUnits = match::kExpBarUnits;
 constexpr float kBarScale = kBarLength / kBarUnits;
 constexpr Vec2 kBarSize{kBarLength, 1.1f};
 constexpr Vec2 kKnobSize{1.7f, 1.7f};
