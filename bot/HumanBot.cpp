@@ -54,8 +54,8 @@ void HumanBot::Look() {
   cribOpen_ = cribOpen;
   // Once a side shows 121 the game is over: the player only watches the end.
   if (view_.GameWon()) return;
-  if (view_.Shown(kRoundEndOkay)) {
-    PressOkay();
+  if (const std::optional<std::string> okay = view_.Named(kRoundEndScreen, kRoundEndOkay)) {
+    PressOkay(*okay);
   } else if (view_.Shown(kSelfCountScreen)) {
     Count();
   } else if (view_.Shown(kPegBox)) {
@@ -139,8 +139,8 @@ void HumanBot::Peg() {
   MoveCard(hand[static_cast<size_t>(pick)], kPegBox);
 }
 
-void HumanBot::PressOkay() {
-  if (TryNow({kOkayMove})) Tap(kRoundEndOkay);
+void HumanBot::PressOkay(const std::string& okay) {
+  if (TryNow({kOkayMove})) Tap(okay);
 }
 
 void HumanBot::MoveCard(const SeenCard& card, std::string_view target) {

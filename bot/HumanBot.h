@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +52,7 @@ class HumanBot {
   void Cut();
   void LayAway();
   void Peg();
-  void PressOkay();
+  void PressOkay(const std::string& okay);
   // Counts the four cards on the hand row with the starter: raises each combination it sees,
   // takes its points and hands the count in.
   void Count();

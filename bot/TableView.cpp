@@ -86,19 +86,27 @@ std::optional<int> TableView::Number(std::string_view path) const {
   return value;
 }
 
-std::optional<std::string> TableView::Tagged(std::string_view path, std::string_view tag) const {
+template <class Wanted>
+std::optional<std::string> TableView::FirstShown(std::string_view path, Wanted wanted) const {
   const engine::SceneObject* root = app_.scenes().Find(path);
   if (!Visible(root)) return std::nullopt;
   std::vector<const engine::SceneObject*> open{root};
-  while (!open.empty()) {
-    const engine::SceneObject* object = open.front();
-    open.erase(open.begin());
-    if (object->tag() == tag) return object->Path();
+  for (size_t next = 0; next < open.size(); ++next) {
+    const engine::SceneObject* object = open[next];
+    if (wanted(*object)) return object->Path();
     for (const auto& child : object->children()) {
       if (Visible(child.get())) open.push_back(child.get());
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> TableView::Tagged(std::string_view path, std::string_view tag) const {
+  return FirstShown(path, [tag](const engine::SceneObject& o) { return o.tag() == tag; });
+}
+
+std::optional<std::string> TableView::Named(std::string_view path, std::string_view name) const {
+  return FirstShown(path, [name](const engine::SceneObject& o) { return o.name() == name; });
 }
 
 std::optional<engine::Vec2> TableView::Where(std::string_view path) const {

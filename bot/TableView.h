@@ -33,7 +33,8 @@ inline constexpr std::string_view kGetPointsButton = "SelfCountScreen/GetPoints"
 inline constexpr std::string_view kScoreLabels[] = {
     "Scaler2/Background/HumanInfoCard/score_hum/HumanText",
     "Scaler2/Background/CompInfoCard/score_comp/CompText"};
-inline constexpr std::string_view kRoundEndOkay = "RoundEndScreen/Panel/OkayButton";
+inline constexpr std::string_view kRoundEndScreen = "RoundEndScreen";
+inline constexpr std::string_view kRoundEndOkay = "OkayButton";  // somewhere on that screen
 
 // A card whose face the player can read, and where it lies.
 struct SeenCard {
@@ -60,8 +61,10 @@ class TableView {
   std::string Text(std::string_view path) const;
   // A side's score label shows the game's 121: the game is over, whatever still moves.
   bool GameWon() const;
-  // The path of the first shown object under `path` carrying `tag`, or none.
+  // The path of the first shown object under `path` (itself included) carrying `tag`, or
+  // named `name`; none when no such object is on the screen.
   std::optional<std::string> Tagged(std::string_view path, std::string_view tag) const;
+  std::optional<std::string> Named(std::string_view path, std::string_view name) const;
   // The centre of an object in the world; none when it is not in the scene.
   std::optional<engine::Vec2> Where(std::string_view path) const;
 
@@ -78,6 +81,9 @@ class TableView {
 
  private:
   std::vector<const engine::SceneObject*> Deck() const;
+  // The path of the first shown object under `path`, breadth first, that `wanted` picks.
+  template <class Wanted>
+  std::optional<std::string> FirstShown(std::string_view path, Wanted wanted) const;
 
   engine::App& app_;
 };

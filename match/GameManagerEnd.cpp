@@ -7,6 +7,7 @@
 #include "economy/EconomyConstants.h"
 #include "economy/GameInfo.h"
 #include "economy/Level.h"
+#include "match/CardMoves.h"
 #include "match/Computer.h"
 #include "match/GameManager.h"
 #include "match/Human.h"
@@ -41,7 +42,7 @@ constexpr int kStackOrderStep = 3;
 // The end screen and its experience bar, whose front runs from x = -200 (empty) to 0 (full).
 constexpr double kEndScreenDelaySeconds = 0.5;
 constexpr double kResultShownSeconds = 0.5;
-constexpr float kBarLength = 200;
+constexpr float kBarLength = kExpBarUnits;
 constexpr float kBarStep = 2;
 constexpr double kBarStepSeconds = 0.02;
 constexpr int kBarCountdownSteps = 100;  // the number shown falls by a hundredth of the span
@@ -304,5 +305,15 @@ engine::Sequence GameManager::RequestReview() {
 }
 
 void GameManager::GameEndPhase() {}
+
+void GameManager::ReturnHeldCard() {
+  if (!draggedCard) return;
+  Card& card = *draggedCard;
+  draggedCard = nullptr;
+  if (!makeBig) card.StopDraggable();  // it had grown in the finger
+  makeBig = true;
+  PutCard(card, oldPosition);
+  humanScript->handChanged = true;
+}
 
 }  // namespace match

@@ -20,9 +20,9 @@ void IngameButtons::Start() {
 }
 
 void IngameButtons::Update() {
-  if (pauseButton) pauseButton->SetActive(!gameManager->GameDecided());
+  if (pauseButton) pauseButton->SetActive(!gameManager->GameWon());
   // A game that is over cannot be given up; its end screen leaves through its own control.
-  if (!app().input().backPressed() || gameManager->GameDecided()) return;
+  if (!app().input().backPressed() || gameManager->GameWon()) return;
   OpenSurrender();
   MenuButton();
   if (!menuOut) mainMenuSure->SetActive(false);
@@ -34,6 +34,7 @@ void IngameButtons::MenuButton() {
     pauseScreen->SetActive(false);
     app().clock().timeScale = 1;
   } else {
+    gameManager->ReturnHeldCard();
     pauseScreen->SetActive(true);
     // Every wait, move and animation of the match stands still while the menu is open.
     app().clock().timeScale = 0;

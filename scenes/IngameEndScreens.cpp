@@ -56,7 +56,7 @@ constexpr Vec2 kIconSize{2.1f, 2.1f};
 // bar's length on screen.
 constexpr Vec2 kBarAt{0, -4.5f};
 constexpr float kBarLength = 18.0f;
-constexpr float kBarUnits = 200.0f;
+constexpr float kBarUnits = match::kExpBarUnits;
 constexpr float kBarScale = kBarLength / kBarUnits;
 constexpr Vec2 kBarSize{kBarLength, 1.1f};
 constexpr Vec2 kKnobSize{1.7f, 1.7f};
@@ -152,13 +152,16 @@ SceneObject& RoundEndScreen(const Builder& b, match::GameManager& gm) {
   // The info cards' scores would otherwise show on top; the table takes their place.
   gm.scoreTable = gm.scaler2->Find("Background");
 
-  // The round's okay and the game's leave share a place; the menu binds them.
-  gm.okayButton1 = &Control(panel, b, "OkayButton", kOkayAt, "UI/ButtonPrimary", kOkaySize,
-                            "Next deal", o + 2, nullptr);
-  gm.okayButton2 = &Control(panel, b, "LeaveButton", kOkayAt, "UI/ButtonSecondary", kOkaySize,
-                            "Main menu", o + 2, nullptr);
+  // The round's okay and the game's leave share a place on the panel, drawn over all of it;
+  // the menu binds them.
+  SceneObject& screen = *panel.parent();
+  const Vec2 okayAt = kTableAt + kOkayAt;
+  gm.okayButton1 = &Control(screen, b, "OkayButton", okayAt, "UI/ButtonPrimary", kOkaySize,
+                            "Next deal", o + 4, nullptr);
+  gm.okayButton2 = &Control(screen, b, "LeaveButton", okayAt, "UI/ButtonSecondary", kOkaySize,
+                            "Main menu", o + 4, nullptr);
   gm.okayButton2->SetActive(false);
-  return *panel.parent();
+  return screen;
 }
 
 // The bar: its back, the fill drawn as far as the front has come, and a knob on the fill's

@@ -25,12 +25,12 @@ constexpr Vec2 kRoundSize{2.8f, 2.8f};
 constexpr Vec2 kGlyphSize{1.9f, 1.9f};
 constexpr float kGlyphLift = 0.1f;  // the round button's lip is below its face
 
-constexpr Vec2 kMenuPanel{15.0f, 15.0f};
-constexpr float kMenuTitleY = 5.3f;
+constexpr Vec2 kMenuPanel{15.0f, 13.4f};
+constexpr float kMenuTitleY = 4.8f;
 constexpr Vec2 kMenuButtonSize{10.0f, 2.4f};
-constexpr float kMenuFirstY = 2.4f;
+constexpr float kMenuFirstY = 1.9f;
 constexpr float kMenuStep = 3.0f;
-constexpr Vec2 kSoundAt{5.6f, 5.6f};
+constexpr Vec2 kSoundAt{5.6f, 4.9f};
 constexpr Vec2 kSoundSize{2.4f, 2.4f};
 
 constexpr Vec2 kDialogPanel{19.0f, 11.0f};

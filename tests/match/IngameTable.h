@@ -55,7 +55,7 @@ class IngameTable : public ::testing::Test {
     gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
   }
 
-  // What a fixture adds to the app before the scene is built (pictures and drawing).
+  // A fixture's own set-up of the app before the game scene is built.
   virtual void BeforeScene(engine::App&) {}
 
   match::Human& human() { return *gm->humanScript; }

@@ -186,6 +186,17 @@ TEST_F(EndScreenTest, TheLeaveControlShowsAnInterstitialAndOpensTheMainMenu) {
   EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
 }
 
+TEST_F(EndScreenTest, LeavingTheAppOnTheEndScreenCountsNoSecondResult) {
+  Begin({1, 100});
+  PlayToEnd(0, 0, true);
+  ASSERT_TRUE(UntilLeaveControl());
+  app->NotifyFocus(false);
+  app->NotifyFocus(true);
+  app->NotifyFocus(false);
+  EXPECT_EQ(Stat("MediumLose"), 0);
+  EXPECT_EQ(Stat("MediumWin"), 1);
+}
+
 TEST_F(EndScreenTest, AGameThatIsOverCannotBeGivenUpOrPaused) {
   Begin({1, 100});
   PlayToEnd(0, 0, true);

@@ -83,6 +83,27 @@ TEST_F(MenuTest, TheOpenMenuTakesTheTouchesMeantForTheTable) {
   EXPECT_EQ(human().hand.size(), 6u);
 }
 
+TEST_F(MenuTest, ACardHeldWhenTheMenuOpensGoesBackToItsSlot) {
+  Open();
+  ReachCrib();
+  Card& card = *human().hand.front();
+  const engine::Vec2 box = Centre(*gm->cribBox);
+  app->input().PointerDown(*run->ScreenCentre(card.object().Path()));
+  run->RunFrames(20);  // held long enough to be picked up and enlarged
+  const engine::Vec2 over = app->mainCamera()->WorldToScreen(box);
+  app->input().PointerMove(over);
+  run->RunFrames(2);
+  ASSERT_EQ(gm->draggedCard, &card);
+  run->PressBack();
+  EXPECT_EQ(gm->draggedCard, nullptr);
+  app->input().PointerUp(over);
+  run->RunFrames(2);
+  run->PressBack();  // the menu closes again
+  Settle();
+  EXPECT_EQ(gm->crib.size(), 2u) << "only the computer's two";
+  EXPECT_TRUE(RestsInItsHandSlot(card));
+}
+
 TEST_F(MenuTest, TheBackKeyOpensTheSurrenderQuestionAndThenClosesEverything) {
   Open();
   ReachCrib();

@@ -8,6 +8,7 @@
 
 #include "art/ResourceBridge.h"
 #include "match/GameManager.h"
+#include "match/Human.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -108,6 +109,13 @@ void Menus(Table& t, int w, int h) {
   t.Tap("PauseScreen/Panel/Surrender");
   t.Shot("surrender_skunk");
   t.Tap("SurrenderSure/Panel/No");
+  t.Tap("PauseScreen/Panel/Resume");
+  t.Score(100 - t.gm->humanTotalScore, true);
+  t.run->RunFrames(2);
+  t.Tap("PauseControl/Button");
+  t.Tap("PauseScreen/Panel/Surrender");
+  t.Shot("surrender_plain");
+  t.Tap("SurrenderSure/Panel/No");
   t.Tap("PauseScreen/Panel/MainMenu");
   t.Shot("main_menu_dialog");
 }
@@ -119,22 +127,33 @@ void Cut(Table& t, size_t index) {
   t.run->RunFrames(80);
 }
 
-// The round's table as the show leaves it; the show fills it and starts it (the hands are still
-// full here, so the round goes no further).
+// The round's table after a round played by touches: the first two cards laid away, then the
+// first card that fits.
 void RoundEnd(Table& t, int w, int h) {
+  t.prefs.SetInt("AutoCount", 1);
   t.Open(w, h);
-  Cut(t, 12);
-  t.Score(14, true);
-  t.Score(9, false);
-  t.run->RunFrames(200);
-  const char* figures[] = {"3", "8", "4", "15", "2", "7", "0", "9"};
-  engine::TextLabel* labels[] = {
-      t.gm->endTextHumPlay,  t.gm->endTextHumHand,  t.gm->endTextHumCrib,  t.gm->endTextHumTotal,
-      t.gm->endTextCompPlay, t.gm->endTextCompHand, t.gm->endTextCompCrib, t.gm->endTextCompTotal};
-  for (int i = 0; i < 8; ++i)
-    labels[i]->text = figures[i];
-  t.gm->StartSequence(t.gm->RoundEndStartEffect());
-  t.Until(phases::WAITSUBMIT);
+  for (int frame = 0; frame < 20000 && t.gm->phase != phases::WAITSUBMIT; ++frame) {
+    match::GameManager& gm = *t.gm;
+    if (gm.phase == phases::START) {
+      Cut(t, 12);
+    } else if (gm.phase == phases::CRIB) {
+      t.run->RunFrames(75);
+      if (gm.crib.size() < 4) {
+        t.Tap(gm.humanScript->hand.front()->object().Path().c_str());
+      } else {
+        t.Tap("CribScreen/CribButton");
+      }
+    } else if (gm.phase == phases::PEGGING && gm.humanTurn && gm.humanScript->CanPeg()) {
+      for (match::Card* card : gm.humanScript->hand) {
+        if (card->value + gm.peggingPoint > 31) continue;
+        t.Tap(card->object().Path().c_str());
+        break;
+      }
+    } else {
+      t.run->RunFrames(1);
+    }
+  }
+  t.run->RunFrames(40);
   t.Shot("round_end");
 }
 
