@@ -32,5 +32,6 @@ void AddAvatarPictures(PictureList& list);
 void AddBoardPictures(PictureList& list);
 void AddInterfacePictures(PictureList& list);
 void AddIconPictures(PictureList& list);
+void AddRewardPictures(PictureList& list);
 
 }  // namespace art

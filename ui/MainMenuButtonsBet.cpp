@@ -1,0 +1,20 @@
+// The main menu's start of a game from the bet screen.
+#include "economy/GameStart.h"
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "scenes/SceneNames.h"
+#include "ui/MainMenuButtons.h"
+
+namespace ui {
+
+void MainMenuButtons::SwitchToGameScreen(int bet, int difficulty) {
+  Click();
+  economy::BeginGame(app(), bet, difficulty);
+  app().scenes().LoadScene(scenes::kIngame);
+}
+
+void MainMenuButtons::Click() {
+  if (source) source->Play();
+}
+
+}  // namespace ui
