@@ -23,7 +23,8 @@ int RoundHalfToEven(float value);
 
 // Sits on the object of a scroll view whose content holds the items, each child with a
 // ScrollItem. The content's position P counts forwards: -x in a row, +y in a column, and the
-// slot of item i is P = itemDistance * i. Inert until its owner calls InitializeScroll.
+// slot of item i is P = itemDistance * i. Inert until its owner calls InitializeScroll; the
+// items are the content's children at that moment and stay so for the scroller's life.
 class ScrollSnap : public engine::Component {
  public:
   // Told the new current index whenever it changes.
