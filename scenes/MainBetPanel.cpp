@@ -20,15 +20,15 @@ using engine::SceneObject;
 using engine::Vec2;
 using namespace kit;
 
-constexpr Vec2 kPanelSize{1160, 900};
-constexpr float kPanelY = -10;
-constexpr Vec2 kRibbonAt{0, 420};
+constexpr Vec2 kPanelSize{1160, 930};
+constexpr float kPanelY = -22;
+constexpr Vec2 kRibbonAt{0, 432};
 constexpr Vec2 kRibbonSize{760, 166};
-constexpr Vec2 kCloseAt{540, 395};
+constexpr Vec2 kCloseAt{540, 408};
 constexpr float kCloseSize = 112;
 
-constexpr float kDifficultyCaptionY = 300;
-constexpr float kDifficultyY = 210;
+constexpr float kDifficultyCaptionY = 318;
+constexpr float kDifficultyY = 226;
 constexpr Vec2 kDifficultySize{240, 100};
 constexpr float kDifficultyStep = 262;
 constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard", "Expert"};
@@ -39,23 +39,24 @@ constexpr void (economy::BetScreenButtons::*kSelectDifficulty[])() = {
 const engine::Color kChoiceColour = engine::Color::FromBytes(112, 128, 168);
 const engine::Color kChoicePressed = engine::Color::FromBytes(90, 104, 140);
 const engine::Color kChosenColour = engine::Color::FromBytes(252, 196, 64);
-constexpr float kBonusY = 128;
+constexpr float kBonusY = 140;
 
-constexpr float kStakeCaptionY = 58;
-constexpr Vec2 kStakeAt{0, -22};
+constexpr float kStakeCaptionY = 66;
+constexpr Vec2 kStakeAt{0, -16};
 constexpr Vec2 kStakeSize{440, 104};
 constexpr int kStakeDigits = 7;  // the largest stake, 1000000, has seven
-constexpr float kSliderY = -128;
+constexpr float kSliderY = -118;
 constexpr Vec2 kSliderSize{760, 30};
 constexpr float kSliderTouchHeight = 80;
 constexpr float kKnobSize = 78;
 constexpr float kSliderLabelGap = 36;
-constexpr float kWarningY = -190;
-constexpr Vec2 kSkunkAt{0, -262};
-constexpr Vec2 kSkunkStripSize{600, 84};
-constexpr Vec2 kSkunkPopupAt{0, -92};
+constexpr float kWarningY = -178;
+constexpr Vec2 kSkunkAt{0, -238};
+constexpr Vec2 kSkunkLineSize{460, 76};
+constexpr float kSkunkInfoX = -180;
+constexpr Vec2 kSkunkPopupAt{0, -84};
 constexpr Vec2 kSkunkPopupSize{820, 250};
-constexpr float kStartY = -378;
+constexpr float kStartY = -352;
 constexpr Vec2 kStartSize{460, 132};
 
 constexpr const char* kSkunkExplanation =
@@ -142,12 +143,12 @@ void StakeSlider(SceneObject& panel, economy::BetScreenButtons& bet) {
 
 void Skunk(SceneObject& panel, economy::BetScreenButtons& bet) {
   bet.warningText = &Label(Child(panel, "Warning", {0, kWarningY}), "", 32, kWarning);
-  SceneObject& strip = Child(panel, "SkunkStrip", kSkunkAt);
-  Picture(strip, "UI/PanelDark", kSkunkStripSize, true);
-  SceneObject& line = Child(strip, "SkunkText");
+  // The line's first word is a link; the info mark beside it says there is more to read.
+  SceneObject& line = Child(panel, "SkunkText", kSkunkAt);
   bet.skunkText = &Label(line, "", 40, kCream);
   bet.skunkText->richText = true;
-  line.AddComponent<engine::UiRect>(kSkunkStripSize);
+  line.AddComponent<engine::UiRect>(kSkunkLineSize);
+  Picture(Child(line, "Info", {kSkunkInfoX, 0}), "Icons/Info", {46, 46}).color = kGold;
   auto& handler = line.AddComponent<economy::SkunkPopUpHandler>();
 
   SceneObject& popup = Child(panel, "SkunkPopup", kSkunkPopupAt);

@@ -147,6 +147,7 @@ class MenuTable : public testing::Test {
     app->services().SetPrimaryAnalytics(&reports);
     app->services().SetEventAnalytics(&reports);
     app->services().SetPathAnalytics(&reports);
+    Prepare();
     app->scenes().Register(scenes::kMain, BuildStandIn);
     app->scenes().Register(scenes::kIngame, [](engine::Scene&) {});
     app->scenes().LoadSceneImmediately(scenes::kMain);
@@ -155,6 +156,9 @@ class MenuTable : public testing::Test {
     menu = app->scenes().Find("Main Camera")->GetComponent<ui::MainMenuButtons>();
     bet = app->scenes().Find("BetScreen")->GetComponent<economy::BetScreenButtons>();
   }
+
+  // What a fixture adds to the app before the menu opens (pictures, fonts, drawing).
+  virtual void Prepare() {}
 
   // Taps an object by its path, failing the test when it is not there to tap.
   void Tap(const std::string& path) { ASSERT_TRUE(run->TapObject(path)) << path; }
@@ -182,7 +186,8 @@ class MenuTable : public testing::Test {
   }
   // Taps the middle of the link with this id on a rich-text label.
   void TapLink(const engine::TextLabel& label, const std::string& id) {
-    const engine::TextLayoutResult layout = engine::LayoutText(engine::BlockOf(label), metrics, 1);
+    const engine::TextLayoutResult layout =
+        engine::LayoutText(engine::BlockOf(label), *app->fontMetrics(), 1);
     for (const engine::TextRun& r : layout.runs) {
       if (r.style.link != id) continue;
       const Vec2 local{r.origin.x + r.width / 2, r.origin.y + (r.ascent - r.descent) / 2};

@@ -198,8 +198,7 @@ TEST_F(MenuTable, TheSkunkLinkTogglesTheExplanationAndTheRestOfTheLineDoesNothin
   TapLink(*bet->skunkText, "skunk");
   EXPECT_FALSE(bet->skunkPopup->activeSelf());
   // The far end of the strip lies beyond the words.
-  const engine::UiRect& strip =
-      *Object(Panel("SkunkStrip/SkunkText")).GetComponent<engine::UiRect>();
+  const engine::UiRect& strip = *Object(Panel("SkunkText")).GetComponent<engine::UiRect>();
   const Vec2 edge = strip.object().WorldMatrix().Apply({strip.size.x / 2 - 10, 0, 0}).xy();
   run->Tap(Canvas("BetCanvas").CanvasToScreen(edge));
   EXPECT_FALSE(bet->skunkPopup->activeSelf());
