@@ -1,4 +1,4 @@
-// The main menu's pictures: the settings switch, a plain tint, a soft glow and the menu's icons.
+// The main menu's pictures: the settings switch, a plain tint and the menu's icons.
 #include <cmath>
 
 #include "art/ArtUnits.h"
@@ -16,7 +16,6 @@ constexpr int kTrackWidth = 168;
 constexpr int kTrackHeight = 80;
 constexpr int kKnobSize = 76;
 constexpr int kSolidSize = 8;
-constexpr int kGlowSize = 256;
 constexpr Rgb kOnGreen = draw::FromBytes(70, 184, 82);
 constexpr Rgb kOffGrey = draw::FromBytes(150, 156, 166);
 
@@ -52,18 +51,6 @@ void PaintSwitchKnob(cairo_t* cr, int w, int h) {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-}
-
-// White light fading out from the middle, to lift a picture off the table.
-void PaintGlow(cairo_t* cr, int w, int h) {
-  const double c = w / 2.0;
-  cairo_pattern_t* fade = cairo_pattern_create_radial(c, h / 2.0, 0, c, h / 2.0, c);
-  cairo_pattern_add_color_stop_rgba(fade, 0, 1, 1, 1, 0.55);
-  cairo_pattern_add_color_stop_rgba(fade, 0.45, 1, 1, 1, 0.22);
-  cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, fade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(fade);
 }
 
 void Person(cairo_t* cr) {
@@ -127,7 +114,6 @@ void AddMenuPictures(PictureList& list) {
                     cairo_set_source_rgba(cr, 1, 1, 1, 1);
                     cairo_paint(cr);
                   }});
-  list.push_back({"UI/Glow", CentredInfo(kGlowSize, kGlowSize), PaintGlow});
   const GlyphIcon glyphs[] = {{"Icons/Person", Person},
                               {"Icons/Question", Question},
                               {"Icons/Feedback", Feedback},

@@ -36,5 +36,6 @@ void AddBoardPictures(PictureList& list);
 void AddInterfacePictures(PictureList& list);
 void AddIconPictures(PictureList& list);
 void AddMenuPictures(PictureList& list);
+void AddRewardPictures(PictureList& list);
 
 }  // namespace art

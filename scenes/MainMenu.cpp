@@ -42,7 +42,9 @@ constexpr float kRowStep = 230;
 constexpr float kRowCaptionY = -80;
 constexpr float kTipSize = 30;
 constexpr float kTipHeight = 70;
-constexpr float kSideAnchorX = 650;
+constexpr Vec2 kRewards{-640, 40};
+constexpr Vec2 kRecord{640, -40};
+constexpr Vec2 kRecordSize{420, 290};
 
 const engine::Color kTipBand{0, 0, 0, 0.38f};
 
@@ -96,7 +98,7 @@ void Title(const MenuBuilder& b, SceneObject& parent) {
   const int style = std::clamp(persist::Get(b.app().prefs(), persist::kChosenType), 0,
                                economy::kCardTypeCount - 1);
   SceneObject& glow = MenuBuilder::Child(parent, "Glow", {0, 110});
-  b.Image(glow, "UI/Glow", {1100, 800}).color = engine::kWhite.WithAlpha(0.55f);
+  b.Image(glow, "UI/Glow", {1100, 800}).color = engine::kWhite.WithAlpha(0.32f);
   b.Image(MenuBuilder::Child(parent, "Fan", {0, kFanY}), look::CardStylePreviewPicture(style),
           {kFanSize, kFanSize});
   engine::TextLabel& title =
@@ -121,10 +123,9 @@ engine::Button& RowButton(const MenuBuilder& b, SceneObject& row, const char* na
   return button;
 }
 
-void Buttons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu,
-             MenuAnchors& anchors) {
-  anchors.playButton =
-      &b.Button(parent, "PlayButton", kPlay, "UI/ButtonPrimary", kPlaySize, "PLAY", [] {});
+void Buttons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
+  b.Button(parent, "PlayButton", kPlay, "UI/ButtonPrimary", kPlaySize, "PLAY",
+           [&menu] { menu.ShowBetCanvas(); });
   SceneObject& row = MenuBuilder::Child(parent, "Row", {0, kRowY});
   RowButton(b, row, "ProfileButton", 0, "Icons/Person", "Profile", [&menu] { menu.OpenProfile(); });
   // FIXME: the shop opens here once its panel exists; until then its button says it is coming.
@@ -138,6 +139,17 @@ void Buttons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& men
   RowButton(b, row, "TutorialButton", 2, "Icons/Question", "How to play",
             [&menu] { menu.OpenTutorial(); });
   RowButton(b, row, "CreditsButton", 3, "Icons/Info", "Credits", [&menu] { menu.OpenCredits(); });
+}
+
+// Across from the free coins: the player's record, which opens the profile.
+void Record(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
+  SceneObject& card = MenuBuilder::Child(parent, "Record", kRecord);
+  b.Sliced(card, "UI/PanelDark", kRecordSize);
+  card.AddComponent<engine::UiRect>(kRecordSize);
+  card.AddComponent<engine::Button>().onClick.AddListener([&menu] { menu.OpenProfile(); });
+  b.Image(MenuBuilder::Child(card, "Trophy", {0, 78}), "Icons/Trophy", {96, 96});
+  MenuBuilder::Label(card, "Title", {0, 0}, "Your record", 36, kGold).bold = true;
+  menu.recordText = &MenuBuilder::Label(card, "Text", {0, -72}, "", 28, kCream);
 }
 
 void Tip(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
@@ -164,10 +176,10 @@ MenuAnchors BuildMenu(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   PlayerCard(b, top, menu);
   CoinBar(b, top, menu);
   TopButtons(b, top, menu);
-  Buttons(b, root, menu, anchors);
+  Buttons(b, root, menu);
+  Record(b, root, menu);
   Tip(b, root, menu);
-  anchors.dailyAnchor = &MenuBuilder::Child(root, "DailyAnchor", {-kSideAnchorX, kPlay.y});
-  anchors.watchAnchor = &MenuBuilder::Child(root, "WatchAnchor", {kSideAnchorX, kPlay.y});
+  anchors.rewards = &MenuBuilder::Child(root, "Rewards", kRewards);
   return anchors;
 }
 

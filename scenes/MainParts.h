@@ -4,9 +4,8 @@
 #include "scenes/MenuBuilder.h"
 
 namespace engine {
-class Button;
 class SceneObject;
-}  // namespace engine
+}
 
 namespace ui {
 class MainMenuButtons;
@@ -14,12 +13,10 @@ class MainMenuButtons;
 
 namespace scenes::menu {
 
-// What the menu canvas leaves to the panels built elsewhere: the places and buttons they wire.
+// What the menu canvas leaves to the panels built elsewhere: the place they fill.
 struct MenuAnchors {
-  engine::SceneObject* menu = nullptr;         // "MenuCanvas/Menu"
-  engine::Button* playButton = nullptr;        // opens the bet panel
-  engine::SceneObject* dailyAnchor = nullptr;  // where the daily reward button stands
-  engine::SceneObject* watchAnchor = nullptr;  // where the watch-for-coins button stands
+  engine::SceneObject* menu = nullptr;     // "MenuCanvas/Menu"
+  engine::SceneObject* rewards = nullptr;  // the daily and watch-for-coins buttons stand here
 };
 
 MenuAnchors BuildMenu(const MenuBuilder& b, ui::MainMenuButtons& menu);

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 
+#include "economy/BetScreenButtons.h"
 #include "economy/EconomyConstants.h"
 #include "look/Pictures.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Scene.h"
+#include "scenes/MainBetPanel.h"
 #include "scenes/MainParts.h"
+#include "scenes/MainRewards.h"
 #include "services/NotificationHandler.h"
 #include "ui/MainMenuButtons.h"
 #include "ui/VersionHandler.h"
@@ -53,9 +56,10 @@ void BuildMain(engine::Scene& scene) {
   ui::MainMenuButtons& menu = Controller(scene);
   const MenuBuilder b(scene, menu.object().app());
   Backdrop(b);
-  BuildMenu(b, menu);
-  // The bet panel, the daily and watch buttons and the gift pop-up are built here from the
-  // anchors BuildMenu gives, by their own files.
+  const MenuAnchors anchors = BuildMenu(b, menu);
+  menu.betCanvas = BuildBetPanel(scene, menu).betCanvas;
+  BuildRewardButtons(*anchors.rewards, menu);
+  BuildRewardPopUps(scene, menu);
   BuildSettings(b, menu);
   BuildProfile(b, menu);
   BuildReport(b, menu);

@@ -3,6 +3,7 @@
 
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
+#include "services/Reports.h"
 
 namespace services {
 namespace {

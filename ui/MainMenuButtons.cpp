@@ -76,9 +76,8 @@ void MainMenuButtons::Start() {
     ReportLowCoin(app(), persist::Get(prefs, persist::kLevel));
   ShowProfile();
   SetStatistics();
-  // FIXME: the gift pop-up's spinning and bobbing children start here with the pop-up itself.
-  oldDate = engine::DateTime::Parse(persist::Get(prefs, persist::kPlayDate))
-                .value_or(engine::DateTime::Earliest());
+  StartGiftMotion();
+  ReadPlayDate();
   currentPortrait = persist::Get(prefs, persist::kChosenPortrait);
   if (portraitSetter) {
     portraitListener_ = portraitSetter->ScrollIndexChanged.AddListener(
@@ -90,7 +89,8 @@ void MainMenuButtons::Start() {
   CollectMissedYou();
   if (notificationHandler) notificationHandler->ClearAllNotifications();
   StartSequence(SetCanvas());
-  // The daily reward's countdown and the watch button's check start here with their buttons.
+  StartSequence(ControlAd());
+  StartSequence(ControlDaily());
 }
 
 void MainMenuButtons::OnDestroy() {
@@ -202,6 +202,11 @@ void MainMenuButtons::OpenCredits() {
 void MainMenuButtons::CloseCredits() {
   Click();
   Show(creditsCanvas, false);
+}
+
+void MainMenuButtons::ShowBetCanvas() {
+  Click();
+  Show(betCanvas, true);
 }
 
 void MainMenuButtons::OpenExitCanvas() {

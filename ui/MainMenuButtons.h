@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/GameInfo.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
@@ -12,9 +13,6 @@
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
 
-namespace economy {
-class GameInfo;
-}
 namespace services {
 class NotificationHandler;
 }
@@ -29,7 +27,7 @@ class SettingsToggle;
 
 // Sits on the main camera's object, where the profile finds it to announce a coin gift. Every
 // field below is wired by the scene unless it says otherwise.
-class MainMenuButtons : public engine::Component {
+class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
  public:
   using SceneObject = engine::SceneObject;
   using TextLabel = engine::TextLabel;
@@ -56,13 +54,14 @@ class MainMenuButtons : public engine::Component {
   TextLabel* shopUICoin = nullptr;
   TextLabel* tipText = nullptr;
   TextLabel* playerNameText = nullptr;  // the menu's name under the portrait
+  TextLabel* recordText = nullptr;      // the menu's summary of all games won and lost
   SceneObject* expBar = nullptr;        // scaled in x by current / needed experience
   engine::SpriteRenderer* portraitImage = nullptr;
 
   SceneObject* shopCanvas = nullptr;
   SceneObject* settingsCanvas = nullptr;
   SceneObject* reportCanvas = nullptr;
-  SceneObject* giftCanvas = nullptr;
+  SceneObject* giftCanvas = nullptr;  // child 1 spins, child 2 bobs, child 3 the amount
   SceneObject* betCanvas = nullptr;
   SceneObject* tutorialCanvas = nullptr;
   SceneObject* profileCanvas = nullptr;
@@ -122,8 +121,38 @@ class MainMenuButtons : public engine::Component {
   void PortraitSettingChanged(int index);
   void UpdateMainMenuTip();
   void SetStatistics();
+  void ShowBetCanvas();
 
-  // The bet screen and the coin gifts add their own declarations here, from their own files.
+  // The start of a game, the daily reward, the rewarded video for coins and the gift pop-up
+  // (ui/MainMenuButtonsBet.cpp, ui/MainMenuButtonsRewards.cpp).
+  engine::Button* dailyButton = nullptr;
+  engine::SpriteRenderer* dailyImage = nullptr;
+  engine::TextLabel* dailyText = nullptr;
+  bool dailyRewardChecked = false;  // the daily button's state has been set since the menu opened
+  engine::Button* waeButton = nullptr;
+  engine::SceneObject* bloom = nullptr;
+  engine::SceneObject* fakeButton = nullptr;
+  engine::SceneObject* watchAdCanvas = nullptr;
+  engine::TextLabel* watchAdText = nullptr;
+  engine::Button* okButton = nullptr;
+  engine::Button* cancelButton = nullptr;
+
+  // Takes the stake, records the game's settings and loads the game scene.
+  void SwitchToGameScreen(int bet, int difficulty);
+  // Every second while the menu lives: the daily button and its countdown.
+  engine::Sequence ControlDaily();
+  void Daily();
+  // Every second while the menu lives: the watch button only while a rewarded video is ready.
+  engine::Sequence ControlAd();
+  void WatchButton();
+  void Watch();
+  void WatchCancel();
+  void OpenGift(int value) override;
+  void CloseGift();
+  // Reads "PlayDate"; a text that is no date leaves the earliest one, so the reward is ready.
+  void ReadPlayDate();
+  // The gift pop-up's endless spin and bob, started once with the menu.
+  void StartGiftMotion();
 
  private:
   void Click();
@@ -135,6 +164,8 @@ class MainMenuButtons : public engine::Component {
   void SettingsPass();
   void SettleReleasedToggles();
   engine::Sequence SetCanvas();
+  void UpdateDaily();
+  void ColourDaily(float alpha);
 
   engine::Event<int>::Token portraitListener_ = 0;
 };

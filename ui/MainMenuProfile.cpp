@@ -38,10 +38,16 @@ void FillRow(engine::App& app, std::string_view row, int wins, int losses) {
 
 }  // namespace
 
+std::string RecordText(int wins, int losses) {
+  if (WinRateText(wins, losses) == kNoGames) return "No games yet";
+  return std::to_string(std::max(wins, 0)) + " won, " + std::to_string(std::max(losses, 0)) +
+         " lost\n" + WinRateText(wins, losses) + " of games won";
+}
+
 std::string WinRateText(int wins, int losses) {
   const double w = std::max(wins, 0);
   const double played = w + std::max(losses, 0);
-  if (played <= 0) return "-";
+  if (played <= 0) return std::string(kNoGames);
   const long long tenths = std::llround(w / played * 100 * 10);
   std::string text = std::to_string(tenths / 10);
   if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
@@ -54,8 +60,10 @@ void MainMenuButtons::SetStatistics() {
     FillRow(app(), persist::DifficultyName(dif), persist::Get(prefs, persist::WinKey(dif)),
             persist::Get(prefs, persist::LoseKey(dif)));
   }
-  FillRow(app(), kTotalRow, persist::Get(prefs, persist::kTotalWin),
-          persist::Get(prefs, persist::kTotalLose));
+  const int wins = persist::Get(prefs, persist::kTotalWin);
+  const int losses = persist::Get(prefs, persist::kTotalLose);
+  FillRow(app(), kTotalRow, wins, losses);
+  if (recordText) recordText->text = RecordText(wins, losses);
 }
 
 // Level, experience and name as the menu shows them.

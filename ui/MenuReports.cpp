@@ -2,17 +2,16 @@
 #include "ui/MenuReports.h"
 
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 #include "platform/Analytics.h"
 #include "platform/App.h"
+#include "services/Reports.h"
 
 namespace ui {
 namespace {
 
 constexpr std::string_view kScreenPath = "LogScreen:";
-constexpr std::string_view kEventPath = "LogEvent:";
 constexpr std::string_view kMainMenuScreen = "Main Menu";
 constexpr std::string_view kFeedbackParameter = "feedback_text";
 
@@ -21,10 +20,6 @@ constexpr std::string_view kFeedbackParameter = "feedback_text";
 void Named(engine::App& app, std::string_view name) {
   app.services().primaryAnalytics().LogEvent(name, {});
   app.services().eventAnalytics().LogEvent(name);
-}
-
-void Path(engine::App& app, std::string_view parts, std::optional<float> value = std::nullopt) {
-  app.services().pathAnalytics().LogPath(std::string(kEventPath) + std::string(parts), value);
 }
 
 }  // namespace
@@ -47,22 +42,23 @@ std::string JsonString(std::string_view text) {
 }
 
 void ReportMainMenu(engine::App& app) {
-  app.services().pathAnalytics().LogPath(std::string(kScreenPath) + std::string(kMainMenuScreen));
-  Named(app, "main_menu");
+  services::ReportEverywhere(app.services(),
+                             std::string(kScreenPath) + std::string(kMainMenuScreen), "main_menu");
 }
 
 void ReportLowCoin(engine::App& app, int level) {
-  Path(app, "General:LowCoin", static_cast<float>(level));
-  Named(app, "low_on_coins");
+  services::ReportEverywhere(app.services(), services::EventPath({"General", "LowCoin"}),
+                             "low_on_coins", static_cast<float>(level));
 }
 
 void ReportMissedYouCollected(engine::App& app) {
-  Path(app, "Notification:MissedYouNotificationCollected");
-  Named(app, "missed_you_notification_collected");
+  services::ReportEverywhere(
+      app.services(), services::EventPath({"Notification", "MissedYouNotificationCollected"}),
+      "missed_you_notification_collected");
 }
 
 void ReportFeedback(engine::App& app, std::string_view text) {
-  Path(app, "Feedback:" + std::string(text));
+  app.services().pathAnalytics().LogPath(services::EventPath({"Feedback", text}));
   app.services().primaryAnalytics().LogEvent(
       "feedback", {engine::AnalyticsParameter{std::string(kFeedbackParameter), std::string(text)}});
   app.services().eventAnalytics().LogEvent(

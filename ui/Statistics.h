@@ -13,6 +13,11 @@ inline constexpr std::string_view kTotalRow = "Total";
 
 // wins / (wins + losses) x 100 with at most one decimal ("66.7%", "50%"), or "-" when no game
 // was played. Counts below zero, which only a damaged store holds, count as zero.
+inline constexpr std::string_view kNoGames = "-";
 std::string WinRateText(int wins, int losses);
+
+// The menu's two-line summary of all games: "23 won, 11 lost" and "67.6% of games won", or
+// "No games yet".
+std::string RecordText(int wins, int losses);
 
 }  // namespace ui

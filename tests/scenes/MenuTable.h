@@ -1,0 +1,228 @@
+// A headless main menu with the bet panel and the free coins, its clock, ads and reports in hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/BetScreenButtons.h"
+#include "economy/GameInfo.h"
+#include "persist/PrefKeys.h"
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/Render.h"
+#include "platform/Scene.h"
+#include "platform/TextLayout.h"
+#include "platform/Ui.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "scenes/CanvasKit.h"
+#include "scenes/MainBetPanel.h"
+#include "scenes/MainRewards.h"
+#include "scenes/SceneNames.h"
+#include "tests/render/FakeText.h"
+#include "ui/MainMenuButtons.h"
+
+namespace menu_test {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// Rewarded videos that are ready when the test says so; counts what was shown.
+struct FakeAds final : engine::Advertising {
+  bool rewardedReady = false;
+  int rewardedShown = 0;
+  void SetListener(engine::AdListener*) override {}
+  void Start(const engine::AdSettings&) override {}
+  void SetCanRequestAds(bool) override {}
+  void Load(engine::AdFormat) override {}
+  bool IsReady(engine::AdFormat f) const override {
+    return f == engine::AdFormat::Rewarded && rewardedReady;
+  }
+  bool Show(engine::AdFormat f) override {
+    if (!IsReady(f)) return false;
+    ++rewardedShown;
+    return true;
+  }
+};
+
+// What the three analytics services were told, one line per report.
+struct Reports final : engine::PrimaryAnalytics, engine::EventAnalytics, engine::PathAnalytics {
+  std::vector<std::string> lines;
+
+  std::shared_ptr<const engine::ServiceReply> CheckReady() override {
+    return engine::ServiceReply::Answered();
+  }
+  void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& p) override {
+    std::string line = "primary " + std::string(name);
+    for (const auto& parameter : p) {
+      line += " " + parameter.name + "=";
+      if (auto* text = std::get_if<std::string>(&parameter.value)) line += *text;
+    }
+    lines.push_back(line);
+  }
+  void LogEvent(std::string_view name, std::string_view payload) override {
+    lines.push_back("second " + std::string(name) + (payload.empty() ? "" : " ") +
+                    std::string(payload));
+  }
+  void LogAdRevenue(double, std::string_view, engine::AdFormat, std::string_view) override {}
+  void Start() override {}
+  void LogPath(std::string_view path, std::optional<float> value) override {
+    lines.push_back("path " + std::string(path) +
+                    (value ? " " + std::to_string(static_cast<int>(*value)) : ""));
+  }
+  void LogAdShown(engine::AdFormat, std::string_view, std::string_view) override {}
+};
+
+inline engine::DateTime At(int year, int month, int day, int hour, int minute, int second) {
+  return engine::DateTime::FromCivil({year, month, day, hour, minute, second}).value();
+}
+
+// Stands in for the main menu's scene start: the parts of it that the free coins rely on.
+struct MenuStart : engine::Component {
+  ui::MainMenuButtons* menu = nullptr;
+  engine::TextLabel* coins = nullptr;
+  void Start() override {
+    if (auto* info = economy::GameInfo::instance(app())) info->InitializeCoinUI(coins, nullptr);
+    menu->StartGiftMotion();
+    menu->ReadPlayDate();
+    menu->StartSequence(menu->ControlAd());
+    menu->StartSequence(menu->ControlDaily());
+  }
+};
+
+// The paths the tests touch.
+inline constexpr const char* kPlayPath = "MenuCanvas/PlayButton";
+inline constexpr const char* kDailyPath = "MenuCanvas/Rewards/DailyButton";
+inline constexpr const char* kWatchPath = "MenuCanvas/Rewards/WatchButton";
+inline constexpr const char* kBetPanel = "BetCanvas/Panel/";
+
+inline void BuildStandIn(engine::Scene& scene) {
+  SceneObject& info = scene.CreateObject("GameInfo");
+  info.AddComponent<economy::GameInfo>();
+  SceneObject& camera = scene.CreateObject("Main Camera");
+  camera.AddComponent<engine::Camera>();
+  auto& menu = camera.AddComponent<ui::MainMenuButtons>();
+  menu.source = &camera.AddComponent<engine::AudioSource>();
+  SceneObject& canvas = scenes::kit::CanvasRoot(scene, "MenuCanvas", 0);
+  auto& start = canvas.AddComponent<MenuStart>();
+  start.menu = &menu;
+  start.coins = &scenes::kit::Label(scenes::kit::Child(canvas, "Coin", {0, 480}), "", 40,
+                                    scenes::kit::kCream);
+  economy::BetScreenButtons& bet = scenes::BuildBetPanel(scene, menu);
+  scenes::kit::Button(canvas, "PlayButton", {0, -400}, "UI/ButtonPrimary", {300, 100}, "PLAY", 40,
+                      [&bet] { bet.betCanvas->SetActive(true); });
+  scenes::BuildRewardButtons(scenes::kit::Child(canvas, "Rewards", {600, 0}), menu);
+  scenes::BuildRewardPopUps(scene, menu);
+}
+
+class MenuTable : public testing::Test {
+ protected:
+  MenuTable() { engine::Log::SetConsoleLevel(engine::LogLevel::Error); }
+
+  // A profile as the first run leaves it, with these coins and this level.
+  void Profile(int coins, int level = 1) {
+    persist::Set(prefs, persist::kCoin, coins);
+    persist::Set(prefs, persist::kLevel, level);
+    persist::Set(prefs, persist::kBet, 100);
+    persist::Set(prefs, persist::kDif, 1);
+    persist::Set(prefs, persist::kFirstSession, 1);
+    persist::Set(prefs, persist::kPlayDate, "2022-01-01 00:00:00");
+    persist::Set(prefs, persist::kNotificationPermission, "Allowed");
+  }
+
+  void Open(int width = 1920, int height = 1080) {
+    engine::AppConfig config;
+    config.screenWidth = width;
+    config.screenHeight = height;
+    app = std::make_unique<engine::App>(config);
+    app->SetPreferenceStore(&prefs);
+    app->SetWallClock(&clock);
+    app->SetFontMetrics(&metrics);
+    app->services().SetAds(&ads);
+    app->services().SetPrimaryAnalytics(&reports);
+    app->services().SetEventAnalytics(&reports);
+    app->services().SetPathAnalytics(&reports);
+    Prepare();
+    app->scenes().Register(scenes::kMain, BuildStandIn);
+    app->scenes().Register(scenes::kIngame, [](engine::Scene&) {});
+    app->scenes().LoadSceneImmediately(scenes::kMain);
+    run = std::make_unique<engine::HeadlessRunner>(*app);
+    run->RunFrames(2);
+    menu = app->scenes().Find("Main Camera")->GetComponent<ui::MainMenuButtons>();
+    bet = app->scenes().Find("BetScreen")->GetComponent<economy::BetScreenButtons>();
+  }
+
+  // What a fixture adds to the app before the menu opens (pictures, fonts, drawing).
+  virtual void Prepare() {}
+
+  // Taps an object by its path, failing the test when it is not there to tap.
+  void Tap(const std::string& path) { ASSERT_TRUE(run->TapObject(path)) << path; }
+  void OpenBet() {
+    Tap(kPlayPath);
+    ASSERT_TRUE(bet->betCanvas->activeSelf());
+  }
+  // Focuses the stake field, empties it, types and ends the edit with Enter.
+  void TypeStake(const std::string& typed) {
+    Tap(std::string(kBetPanel) + "BetArea");
+    for (size_t i = 0; i < bet->betArea->text.size(); ++i)
+      app->input().BackspaceKey();
+    app->input().TextTyped(typed);
+    run->RunFrames(1);
+    app->input().EnterKey();
+    run->RunFrames(1);
+  }
+  // Taps the slider where its value reads `value`.
+  void SlideTo(float value) {
+    engine::Slider& slider = *bet->betSlider;
+    const float width = slider.object().GetComponent<engine::UiRect>()->size.x;
+    const float t = (value - slider.minValue) / (slider.maxValue - slider.minValue);
+    const Vec2 at = slider.object().WorldMatrix().Apply({(t - 0.5f) * width, 0, 0}).xy();
+    run->Tap(Canvas("BetCanvas").CanvasToScreen(at));
+  }
+  // Taps the middle of the link with this id on a rich-text label.
+  void TapLink(const engine::TextLabel& label, const std::string& id) {
+    const engine::TextLayoutResult layout =
+        engine::LayoutText(engine::BlockOf(label), *app->fontMetrics(), 1);
+    for (const engine::TextRun& r : layout.runs) {
+      if (r.style.link != id) continue;
+      const Vec2 local{r.origin.x + r.width / 2, r.origin.y + (r.ascent - r.descent) / 2};
+      const Vec2 at = label.object().WorldMatrix().Apply({local.x, local.y, 0}).xy();
+      run->Tap(Canvas("BetCanvas").CanvasToScreen(at));
+      return;
+    }
+    ADD_FAILURE() << "no link " << id << " in " << label.text;
+  }
+  engine::Canvas& Canvas(const std::string& root) {
+    return *app->scenes().Find(root)->GetComponent<engine::Canvas>();
+  }
+  SceneObject& Object(const std::string& path) {
+    SceneObject* o = app->scenes().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  bool Shown(const std::string& path) {
+    SceneObject* o = app->scenes().Find(path);
+    return o && o->ActiveInHierarchy();
+  }
+  // Runs the frames of a menu tick and the load that may follow it.
+  void Settle() { run->RunFrames(62); }
+  bool InGame() const { return app->scenes().active().name() == scenes::kIngame; }
+  int Coin() const { return persist::Get(prefs, persist::kCoin); }
+
+  engine::MemoryPreferenceStore prefs;
+  engine::ManualClock clock{At(2024, 3, 10, 10, 0, 0)};
+  fake::Metrics metrics;
+  FakeAds ads;
+  Reports reports;
+  std::unique_ptr<engine::App> app;
+  std::unique_ptr<engine::HeadlessRunner> run;
+  ui::MainMenuButtons* menu = nullptr;
+  economy::BetScreenButtons* bet = nullptr;
+};
+
+}  // namespace menu_test
