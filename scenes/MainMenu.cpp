@@ -48,6 +48,15 @@ constexpr Vec2 kRecordSize{420, 290};
 
 const engine::Color kTipBand{0, 0, 0, 0.38f};
 
+// The chosen table's backdrop, first on the menu's canvas: the menu hides whatever is drawn
+// behind it, such as the panels that set up there at the start.
+void Backdrop(const MenuBuilder& b, SceneObject& canvas) {
+  const int table = std::clamp(persist::Get(b.app().prefs(), persist::kChosenBackground), 0,
+                               economy::kBackgroundCount - 1);
+  b.Cover(MenuBuilder::Child(canvas, "Backdrop"), look::BackgroundPicture(table)).drawMode =
+      engine::SpriteDrawMode::Simple;
+}
+
 void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
   SceneObject& card = MenuBuilder::Child(parent, "PlayerCard", kPlayerCard);
   b.Sliced(card, "UI/PanelDark", kPlayerCardSize);
@@ -167,6 +176,7 @@ void Tip(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
 
 MenuAnchors BuildMenu(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& canvas = b.Canvas("MenuCanvas", kMenuOrder);
+  Backdrop(b, canvas);
   SceneObject& root = MenuBuilder::Child(canvas, "Menu");
   MenuAnchors anchors;
   anchors.menu = &root;

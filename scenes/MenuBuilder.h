@@ -28,7 +28,6 @@ inline const engine::Color kShade{0, 0, 0, 0.6f};
 inline constexpr engine::Vec2 kReference{1920, 1080};
 
 // Draw orders of the main menu's canvases, back to front.
-inline constexpr int kBackdropOrder = -100;
 inline constexpr int kMenuOrder = 0;
 inline constexpr int kReportOrder = 60;
 inline constexpr int kTutorialOrder = 70;

@@ -1,5 +1,6 @@
-// The main menu, its settings and its profile with statistics, drawn at two window shapes to
-// PNG files to be looked at; every panel lies wholly inside the window.
+// The main menu and each of its panels (settings, profile with statistics, feedback, tutorial,
+// credits, exit), drawn at two window shapes to PNG files to be looked at; every panel lies
+// wholly inside the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,11 +92,15 @@ struct Shot {
 
 const Shot kShots[] = {{"menu", nullptr, "MenuCanvas"},
                        {"settings", "MenuCanvas/Menu/TopBar/SettingsButton", "SettingsCanvas"},
-                       {"profile", "MenuCanvas/Menu/Row/ProfileButton", "ProfileCanvas"}};
+                       {"profile", "MenuCanvas/Menu/Row/ProfileButton", "ProfileCanvas"},
+                       {"feedback", "MenuCanvas/Menu/TopBar/FeedbackButton", "ReportCanvas"},
+                       {"tutorial", "MenuCanvas/Menu/Row/TutorialButton", "TutorialCanvas"},
+                       {"credits", "MenuCanvas/Menu/Row/CreditsButton", "CreditsCanvas"},
+                       {"exit", "MenuCanvas/Menu/TopBar/ExitButton", "ExitCanvas"}};
 
 class MainMenuScreenshotTest : public testing::TestWithParam<Vec2> {};
 
-TEST_P(MainMenuScreenshotTest, DrawsTheMenuSettingsAndProfileInsideTheWindow) {
+TEST_P(MainMenuScreenshotTest, DrawsTheMenuAndEachPanelInsideTheWindow) {
   const Vec2 window = GetParam();
   for (const Shot& shot : kShots) {
     DrawnMenu menu(window);

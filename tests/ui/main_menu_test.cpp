@@ -247,3 +247,36 @@ TEST(MainMenuTest, TheSceneBuildsWithEveryPictureInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panels of the bet screen and the free coins, reached through the real menu's buttons.
+TEST(MainMenuTest, PlayOpensTheBetPanelAndItsStartLoadsTheGame) {
+  MainMenuScene scene;
+  scene.Open();
+  scene.Tap("MenuCanvas/Menu/PlayButton");
+  ASSERT_TRUE(scene.Shown("BetCanvas"));
+  scene.Tap("BetCanvas/Panel/PlayButton");
+  scene.RunUntil([&] { return scene.app.scenes().active().name() == scenes::kIngame; });
+  EXPECT_EQ(scene.Int(persist::kCoin), 400);
+  EXPECT_EQ(scene.Int(persist::kBet), 100);
+}
+
+TEST(MainMenuTest, TheDailyRewardPaysIntoTheMenusCoinLabelAndAnnouncesTheGift) {
+  MainMenuScene scene;
+  scene.Open();
+  scene.run.RunFrames(60);  // the daily button's first check
+  scene.Tap("MenuCanvas/Menu/Rewards/DailyButton");
+  EXPECT_EQ(scene.Int(persist::kCoin), 600);
+  EXPECT_EQ(scene.Text("MenuCanvas/Menu/TopBar/CoinBar/Coin"), "600");
+  ASSERT_TRUE(scene.Shown("GiftCanvas"));
+  EXPECT_EQ(scene.menu().giftCanvas->Child(3).GetComponent<engine::TextLabel>()->text, "+100");
+  // The gift's second child turns and its third bobs from the menu's start on.
+  const float turned = scene.menu().giftCanvas->Child(1).localEulerAngles.z;
+  const float raised = scene.menu().giftCanvas->Child(2).localPosition.y;
+  scene.run.RunFrames(5);
+  EXPECT_NE(scene.menu().giftCanvas->Child(1).localEulerAngles.z, turned);
+  EXPECT_NE(scene.menu().giftCanvas->Child(2).localPosition.y, raised);
+}
+
+}  // namespace
