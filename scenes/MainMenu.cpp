@@ -53,8 +53,7 @@ const engine::Color kTipBand{0, 0, 0, 0.38f};
 void Backdrop(const MenuBuilder& b, SceneObject& canvas) {
   const int table = std::clamp(persist::Get(b.app().prefs(), persist::kChosenBackground), 0,
                                economy::kBackgroundCount - 1);
-  b.Cover(MenuBuilder::Child(canvas, "Backdrop"), look::BackgroundPicture(table)).drawMode =
-      engine::SpriteDrawMode::Simple;
+  b.Cover(MenuBuilder::Child(canvas, "Backdrop"), look::BackgroundPicture(table));
 }
 
 void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
@@ -71,7 +70,7 @@ void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& 
   b.Image(badge, "UI/CountBox", {66, 66});
   menu.levelText = &MenuBuilder::Label(badge, "Text", {0, 1}, "1", 30, kGold);
   menu.levelText->bold = true;
-  menu.levelText->outlineColor = kShade;
+  menu.levelText->outlineColor = kOutline;
   menu.levelText->outlineWidth = 2;
   // The bar's fill grows from the bar's left end, where its scaled object sits.
   SceneObject& back = MenuBuilder::Child(card, "ExpBack", {80, -30});
@@ -81,7 +80,7 @@ void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& 
   menu.expBar = &bar;
   menu.neededExp = &MenuBuilder::Label(back, "Text", {0, 0}, "0/300", 22, engine::kWhite);
   menu.neededExp->bold = true;
-  menu.neededExp->outlineColor = kShade;
+  menu.neededExp->outlineColor = kOutline;
   menu.neededExp->outlineWidth = 2;
 }
 
@@ -127,7 +126,7 @@ engine::Button& RowButton(const MenuBuilder& b, SceneObject& row, const char* na
   engine::TextLabel& text =
       MenuBuilder::Label(button.object(), "Caption", {0, kRowCaptionY}, caption, 32, kCream);
   text.bold = true;
-  text.outlineColor = kShade;
+  text.outlineColor = kOutline;
   text.outlineWidth = 2;
   return button;
 }

@@ -102,7 +102,7 @@ void PageItem(const MenuBuilder& b, SceneObject& content, int index) {
 
 void BuildTutorial(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& canvas = b.Canvas("TutorialCanvas", kTutorialOrder);
-  b.Dim(canvas);
+  kit::Veil(canvas);
   SceneObject& pages = MenuBuilder::Child(canvas, "Pages", {0, 10});
   pages.AddComponent<engine::UiRect>(kPageSize);
   auto& scroll = pages.AddComponent<engine::ScrollView>();

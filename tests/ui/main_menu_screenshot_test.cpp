@@ -58,11 +58,11 @@ class DrawnMenu : public menutest::MainMenuScene {
     return stage.image();
   }
 
-  // Whether everything drawn on the canvas but the dim over the window lies inside the window.
+  // Whether everything drawn on the canvas but the veil over the window lies inside the window.
   bool InsideWindow(std::string_view canvas) {
     const engine::SceneObject* root = Find(canvas);
     for (const engine::DrawItem& item : engine::BuildDrawList(app).items) {
-      if (!item.onCanvas || item.quads.empty() || item.source->object().name() == "Dim") continue;
+      if (!item.onCanvas || item.quads.empty() || item.source->object().name() == "Veil") continue;
       const engine::SceneObject* o = &item.source->object();
       while (o->parent())
         o = o->parent();
