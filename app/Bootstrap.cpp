@@ -102,11 +102,11 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);
+  scenes::CreateRunObjects(*s->app_);
   return s;
 }
 
 void Session::Run(engine::Driver& driver, const std::string& scene) {
-  if (!app_->scenes().Has(scenes::kFirst)) scenes::CreateRunObjects(*app_);
   app_->scenes().LoadSceneImmediately(scene);
   driver.Run(*app_);
 }
