@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/Render.h"
+#include "scenes/IngameBuilder.h"
 
 namespace engine {
 class Button;
@@ -17,9 +18,10 @@ class SceneObject;
 
 namespace scenes::kit {
 
-inline const engine::Color kCream = engine::Color::FromBytes(245, 236, 210);
-inline const engine::Color kGold = engine::Color::FromBytes(255, 214, 102);
-inline const engine::Color kInk = engine::Color::FromBytes(40, 34, 30);
+// The menu's panels speak with the game table's colours.
+using ingame::kCream;
+using ingame::kGold;
+using ingame::kInk;
 inline const engine::Color kWarning = engine::Color::FromBytes(255, 120, 108);
 inline const engine::Color kOutline{0, 0, 0, 0.55f};
 inline constexpr float kOutlineWidth = 3;

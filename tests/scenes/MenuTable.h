@@ -25,6 +25,7 @@
 #include "scenes/MainRewards.h"
 #include "scenes/SceneNames.h"
 #include "tests/render/FakeText.h"
+#include "tests/services/ServiceFakes.h"
 #include "ui/MainMenuButtons.h"
 
 namespace menu_test {
@@ -32,55 +33,7 @@ namespace menu_test {
 using engine::SceneObject;
 using engine::Vec2;
 
-// Rewarded videos that are ready when the test says so; counts what was shown.
-struct FakeAds final : engine::Advertising {
-  bool rewardedReady = false;
-  int rewardedShown = 0;
-  void SetListener(engine::AdListener*) override {}
-  void Start(const engine::AdSettings&) override {}
-  void SetCanRequestAds(bool) override {}
-  void Load(engine::AdFormat) override {}
-  bool IsReady(engine::AdFormat f) const override {
-    return f == engine::AdFormat::Rewarded && rewardedReady;
-  }
-  bool Show(engine::AdFormat f) override {
-    if (!IsReady(f)) return false;
-    ++rewardedShown;
-    return true;
-  }
-};
-
-// What the three analytics services were told, one line per report.
-struct Reports final : engine::PrimaryAnalytics, engine::EventAnalytics, engine::PathAnalytics {
-  std::vector<std::string> lines;
-
-  std::shared_ptr<const engine::ServiceReply> CheckReady() override {
-    return engine::ServiceReply::Answered();
-  }
-  void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& p) override {
-    std::string line = "primary " + std::string(name);
-    for (const auto& parameter : p) {
-      line += " " + parameter.name + "=";
-      if (auto* text = std::get_if<std::string>(&parameter.value)) line += *text;
-    }
-    lines.push_back(line);
-  }
-  void LogEvent(std::string_view name, std::string_view payload) override {
-    lines.push_back("second " + std::string(name) + (payload.empty() ? "" : " ") +
-                    std::string(payload));
-  }
-  void LogAdRevenue(double, std::string_view, engine::AdFormat, std::string_view) override {}
-  void Start() override {}
-  void LogPath(std::string_view path, std::optional<float> value) override {
-    lines.push_back("path " + std::string(path) +
-                    (value ? " " + std::to_string(static_cast<int>(*value)) : ""));
-  }
-  void LogAdShown(engine::AdFormat, std::string_view, std::string_view) override {}
-};
-
-inline engine::DateTime At(int year, int month, int day, int hour, int minute, int second) {
-  return engine::DateTime::FromCivil({year, month, day, hour, minute, second}).value();
-}
+using fake::At;
 
 // Stands in for the main menu's scene start: the parts of it that the free coins rely on.
 struct MenuStart : engine::Component {
@@ -144,9 +97,7 @@ class MenuTable : public testing::Test {
     app->SetWallClock(&clock);
     app->SetFontMetrics(&metrics);
     app->services().SetAds(&ads);
-    app->services().SetPrimaryAnalytics(&reports);
-    app->services().SetEventAnalytics(&reports);
-    app->services().SetPathAnalytics(&reports);
+    reports.Listen(*app);
     Prepare();
     app->scenes().Register(scenes::kMain, BuildStandIn);
     app->scenes().Register(scenes::kIngame, [](engine::Scene&) {});
@@ -217,8 +168,8 @@ class MenuTable : public testing::Test {
   engine::MemoryPreferenceStore prefs;
   engine::ManualClock clock{At(2024, 3, 10, 10, 0, 0)};
   fake::Metrics metrics;
-  FakeAds ads;
-  Reports reports;
+  fake::Ads ads;
+  fake::Reports reports;
   std::unique_ptr<engine::App> app;
   std::unique_ptr<engine::HeadlessRunner> run;
   ui::MainMenuButtons* menu = nullptr;
