@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/GalleryScene.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -105,6 +106,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
 }
 
 void Session::Run(engine::Driver& driver, const std::string& scene) {
+  if (!app_->scenes().Has(scenes::kFirst)) scenes::CreateRunObjects(*app_);
   app_->scenes().LoadSceneImmediately(scene);
   driver.Run(*app_);
 }
@@ -115,7 +117,10 @@ Session::~Session() {
 }
 
 std::string DefaultScene(engine::App& app) {
-  return app.scenes().Has(scenes::kFirst) ? scenes::kFirst : scenes::kGallery;
+  for (const char* name : {scenes::kFirst, scenes::kMain}) {
+    if (app.scenes().Has(name)) return name;
+  }
+  return scenes::kGallery;
 }
 
 std::string UnknownSceneError(engine::App& app, const std::string& name) {

@@ -54,6 +54,7 @@ class Session {
 
   engine::App& app() { return *app_; }
   // Opens the scene and runs the app on the driver (the window, or headless) until it ends.
+  // Without a start-up scene to hold them, the run's persistent objects are made first.
   void Run(engine::Driver& driver, const std::string& scene);
   text::TtfText& fonts() { return *fonts_; }
 
@@ -64,8 +65,8 @@ class Session {
   std::unique_ptr<engine::App> app_;
 };
 
-// The scene a window or a screenshot opens on when none is named: the first of the game's
-// scenes once it exists, else the art gallery.
+// The scene a window opens on when none is named: the start-up scene once it exists, else the
+// main menu, else the art gallery.
 std::string DefaultScene(engine::App& app);
 
 // Empty when the app knows the scene; else one line naming the scenes it knows.

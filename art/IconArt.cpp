@@ -20,8 +20,9 @@ constexpr Rgb kSteel = draw::FromBytes(140, 148, 160);
 constexpr Rgb kViolet = draw::FromBytes(124, 78, 210);
 constexpr Rgb kBadge = draw::FromBytes(52, 120, 220);
 
-// Draws a glyph's shapes into an alpha mask, then lays a soft shadow and the white glyph.
-void Glyph(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& shapes) {
+}  // namespace
+
+void PaintGlyph(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& shapes) {
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   cairo_t* mc = cairo_create(mask);
   cairo_set_line_cap(mc, CAIRO_LINE_CAP_ROUND);
@@ -41,6 +42,8 @@ void Glyph(cairo_t* cr, int w, int h, const std::function<void(cairo_t*)>& shape
   cairo_surface_destroy(shadow);
   cairo_surface_destroy(mask);
 }
+
+namespace {
 
 void Gear(cairo_t* cr) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -306,7 +309,7 @@ void AddIconPictures(PictureList& list) {
   for (const GlyphIcon& g : glyphs) {
     auto shapes = g.shapes;
     list.push_back({g.path, CentredInfo(kIconSize, kIconSize),
-                    [shapes](cairo_t* cr, int w, int h) { Glyph(cr, w, h, shapes); }});
+                    [shapes](cairo_t* cr, int w, int h) { PaintGlyph(cr, w, h, shapes); }});
   }
   const EmblemIcon emblems[] = {{"Icons/Coin", Coin},     {"Icons/Star", Star},
                                 {"Icons/Trophy", Trophy}, {"Icons/Gift", Gift},

@@ -344,6 +344,8 @@ void AddInterfacePictures(PictureList& list) {
                   [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kBlue, w, h, 1.0); }});
   list.push_back({"UI/ButtonRoundGold", CentredInfo(kRoundSize, kRoundSize),
                   [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kGold, w, h, 1.0); }});
+  list.push_back({"UI/ButtonRoundRed", CentredInfo(kRoundSize, kRoundSize),
+                  [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kRed, w, h, 1.0); }});
   list.push_back({"UI/ButtonRoundDark", CentredInfo(kRoundSize, kRoundSize),
                   [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kNavy, w, h, 0.85); }});
   list.push_back({"UI/Panel", Sliced(kPanelWidth, kPanelHeight, kPanelSlice),

@@ -26,12 +26,16 @@ using PictureList = std::vector<PictureEntry>;
 // A centred picture at the interface scale.
 PictureInfo CentredInfo(int width, int height, float pixelsPerUnit = kPixelsPerUnit);
 
+// Draws shapes as a white glyph with a soft shadow, the look of every icon on a round button.
+void PaintGlyph(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shapes);
+
 void AddCardPictures(PictureList& list);
 void AddTablePictures(PictureList& list);
 void AddAvatarPictures(PictureList& list);
 void AddBoardPictures(PictureList& list);
 void AddInterfacePictures(PictureList& list);
 void AddIconPictures(PictureList& list);
+void AddMenuPictures(PictureList& list);
 void AddRewardPictures(PictureList& list);
 
 }  // namespace art

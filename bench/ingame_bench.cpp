@@ -1,4 +1,5 @@
-// The game scene: one frame tick during the deal (no drawing), and one drawn 1920x1080 frame.
+// The game scene: one frame tick during the deal and during the play (no drawing), and one drawn
+// 1920x1080 frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "bench/FrameStatistics.h"
 #include "match/Card.h"
 #include "match/GameManager.h"
+#include "match/Human.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -51,6 +53,30 @@ struct Game {
   void UntilDeal() {
     run->RunUntil([this] { return gm->phase == phases::DEAL; }, kPatience);
   }
+  // Lays the human's first two cards away and turns the starter.
+  void UntilPlay() {
+    run->RunUntil([this] { return gm->phase == phases::CRIB; }, kPatience);
+    for (int i = 0; i < 2; ++i) {
+      run->RunFrames(75);
+      run->TapObject(gm->humanScript->hand.front()->object().Path());
+    }
+    run->RunFrames(30);
+    run->TapObject("CribScreen/CribButton");
+    run->RunUntil([this] { return gm->phase == phases::PEGGING; }, kPatience);
+  }
+  bool Playing() const { return gm->phase == phases::PEGGING || gm->phase == phases::WAIT; }
+  // The human's turn with a card that fits: the first such card is tapped.
+  bool HumanToLay() const {
+    return gm->phase == phases::PEGGING && gm->humanTurn && gm->humanScript->CanPeg();
+  }
+  void LayHumanCard() {
+    for (const match::Card* card : gm->humanScript->hand) {
+      if (card->value + gm->peggingPoint <= match::kMaxCount) {
+        run->TapObject(card->object().Path());
+        return;
+      }
+    }
+  }
   ~Game() {
     run.reset();
     app.reset();
@@ -74,6 +100,33 @@ void BM_IngameTickDuringTheDeal(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IngameTickDuringTheDeal)->Unit(benchmark::kMicrosecond);
+
+// Every frame of the play from the starter to the show, the human's taps aside: the turns, the
+// computer's thinking, the cards' slides, the score bubbles, the pegs and the row's clearing.
+void BM_IngameTickDuringThePlay(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  auto game = std::make_unique<Game>();
+  game->UntilPlay();
+  int plays = 0;
+  for (auto _ : state) {
+    if (!game->Playing() || game->HumanToLay()) {
+      state.PauseTiming();
+      if (game->Playing()) {
+        game->LayHumanCard();
+      } else {
+        ++plays;
+        game = std::make_unique<Game>();
+        game->UntilPlay();
+      }
+      state.ResumeTiming();
+    }
+    game->app->Frame(engine::HeadlessRunner::kStep);
+  }
+  // Frames per whole play: the play's length in frames.
+  if (plays > 0)
+    state.counters["frames_per_play"] = static_cast<double>(state.iterations()) / plays;
+}
+BENCHMARK(BM_IngameTickDuringThePlay)->Unit(benchmark::kMicrosecond);
 
 // One whole frame, drawn, of the table in the crib phase: both hands, the crib area, the board.
 void BM_IngameDrawnFrame1920x1080(benchmark::State& state) {

@@ -178,6 +178,11 @@ void GameManager::LoadGame() {
 }
 
 std::vector<int> GameManager::ChooseCards(int count) {
+  if (!stackedDraw.empty() && stackedDraw.size() == static_cast<size_t>(count)) {
+    std::vector<int> stacked;
+    stacked.swap(stackedDraw);
+    return stacked;
+  }
   return match::ChooseCards(count, app().random());
 }
 

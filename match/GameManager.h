@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/Card.h"
@@ -15,6 +16,10 @@
 #include "platform/Render.h"
 #include "platform/Sequence.h"
 #include "scoring/PinMover.h"
+
+namespace scoring {
+class Muggins;
+}
 
 namespace match {
 
@@ -219,7 +224,74 @@ class GameManager : public engine::Component {
 
   void PlayClip(const Clip& clip);
 
+  // --- The play: turns, go, 31 and the last card, its score, and the hands laid out for the show.
+  // Tests stack the deck here: the next draw of exactly this many cards returns these codes
+  // (once) instead of a random draw.
+  std::vector<int> stackedDraw;
+  // Scores the card just laid for the side named by `lastPlayerHum`; hands a count of 31 with
+  // cards left to PeggingFull. Started by the seat that laid the card, after the card lands.
+  engine::Sequence CalculatePoints();
+  // True once a total has passed 120: the play awards nothing more.
+  bool GameWon() const { return humanTotalScore > kWinningLine || compTotalScore > kWinningLine; }
+
+  // The show and the self-count: the hands and the crib counted after the play.
+  scoring::Muggins* selfCountScript = nullptr;
+  engine::Sequence HandCountPhase();
+  engine::Sequence HandCountPhase1();
+  engine::Sequence HandCountPhase2();
+  engine::Sequence CribCountPhase();
+  // Counts four cards and the starter on screen, one combination after the other. The effects
+  // read their cards and label in their first step only, so the caller's lists may go after it.
+  engine::Sequence CalculateHand(const std::vector<Card*>& hand, Card* starter, bool forHuman,
+                                 bool isCrib);
+  engine::Sequence CountEffects(const std::vector<Card*>& list, int point, const std::string& text,
+                                bool forHuman, bool isCrib);
+  engine::Sequence FastCountEffect(int point, bool forHuman, bool isCrib);
+  engine::Sequence CribSelfCountPhase();
+  engine::Sequence CribSelfCountEnd();
+  engine::Sequence MugginsCountEffects(const std::vector<Card*>& list, int point,
+                                       const std::string& text, bool forHuman, bool isCrib);
+  // FIXME: a stand-in for the round end's start, which also slides the crib and the starter
+  // away; this one only shows the round's table and waits for a tap on it.
+  engine::Sequence RoundEndStartEffect();
+
  private:
+  // The handlers of the show's phases; any other phase is left alone.
+  void RunShowPhase();
+  void OpenShow();
+  engine::Sequence HandsCounted();
+  void BookSegment(engine::TextLabel* humanLabel, engine::TextLabel* compLabel);
+  void ResetTmpScores();
+  void WriteRoundTotals();
+  void MoveHandsAway();
+  void GrowCompHand();
+  void PlaceHumanCrib();
+  engine::Sequence RemainingOf(bool isCrib);
+  // Shows a combination on its side's bubble at that side's place, its cards pulsing.
+  void ShowCombination(const std::vector<Card*>& list, const std::string& point,
+                       const std::string& text, bool forHuman);
+  static std::string BubblePoints(int point);
+
+ public:
+ private:
+  void PeggingPhase();
+  void SwitchPlayers();
+  // `owner` 0 (the human) or 1 (the computer) cannot lay a card.
+  engine::Sequence PeggingGo(int owner);
+  engine::Sequence PeggingFull();
+  engine::Sequence PeggingEnd();
+  void PeggingWait();
+  static void SortCards(const std::vector<Card*>& cards);
+  // Slides the cards of the count off the table and starts the count again from 0.
+  engine::Sequence MovePeggings();
+  float OffTableX() const;
+  // Shows and scores one pegging combination on the last player's bubble.
+  engine::Sequence PeggingEffects(int point, std::string_view text);
+  engine::Sequence GoEffects(bool forHuman);
+  void ShowBubble(bool isHuman, std::string_view type, const std::string& point,
+                  const SceneObject& at, const char* trigger);
+  // --- End of the play.
+
   // Scene start.
   void FitToScreen();
   void ReadSettings();

@@ -6,7 +6,6 @@
 #include "match/GameManager.h"
 #include "match/Human.h"
 #include "match/ScreenFit.h"
-#include "platform/Animator.h"
 #include "platform/App.h"
 #include "platform/SceneObject.h"
 
@@ -239,12 +238,7 @@ engine::Sequence GameManager::ShowHeels() {
   const bool dealer = humanCrib;
   StartSequence(PlayerScore(kHeelsPoints, dealer, kPlayPoints));
   PlayClip(bubbleClip);
-  (dealer ? bubblePointHum : bubblePointComp)->text = std::to_string(kHeelsPoints) + "P";
-  (dealer ? bubbleTypeHum : bubbleTypeComp)->text = "Jack";
-  SceneObject* bubble = dealer ? bubbleHum : bubbleComp;
-  const engine::Vec3 pile = topPile->WorldPosition();
-  bubble->SetWorldPosition({pile.x, pile.y, 0});
-  bubble->GetComponent<engine::Animator>()->SetTrigger("bubbleUp");
+  ShowBubble(dealer, "Jack", std::to_string(kHeelsPoints) + "P", *topPile, "bubbleUp");
   co_await MovePins(dealer);
   co_await engine::Wait(kAfterHeelsSeconds);
 }

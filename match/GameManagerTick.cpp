@@ -173,12 +173,17 @@ void GameManager::RunPhase() {
     case phases::CRIB:
       CribPhase();
       break;
+    case phases::PEGGING:
+      PeggingPhase();
+      break;
+    case phases::PEGGINGWAIT:
+      PeggingWait();
+      break;
     case phases::ROUNDEND:
       RoundEndPhase();
       break;
     default:
-      // FIXME: the play, the show and the round's score table come with their own handlers;
-      // until then the match rests in PEGGING, and the other phases wait for their sequences.
+      RunShowPhase();
       break;
   }
 }

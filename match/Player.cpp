@@ -62,8 +62,8 @@ engine::Sequence Player::MoveCardtoPeg(Card* card, int pegCount) {
   PlayMoveClip();
   gameManager->pegText->text = std::to_string(gameManager->peggingPoint);
   co_await engine::Wait(kPegMoveSeconds);
-  // FIXME: the pegging score check of the laid card runs here and is waited for; it comes with
-  // the play, and until then a laid card scores nothing.
+  // The check runs on this seat, so the controller stopping its own sequences leaves it be.
+  co_await gameManager->CalculatePoints();
   gameManager->phase = phases::PEGGING;
 }
 

@@ -28,12 +28,14 @@ inline constexpr Vec2 kStartText{0.0f, -1.2f};
 inline constexpr float kCutCaptionY = -9.3f;
 inline constexpr Vec2 kFirstCribNotice{0.0f, -11.4f};
 
-// The hands: six slots each, laid out from the left.
+// The hands: six slots each, the human's laid out from the left. The computer's overlap and run
+// from the right, so that in the show, where its higher cards are drawn over its lower ones
+// from the right, every card's corner index shows.
 inline constexpr int kHandSlots = 6;
 inline constexpr Vec2 kHumanHand{0.0f, -10.3f};
 inline constexpr float kHumanSlotStep = 3.9f;
 inline constexpr Vec2 kCompHand{-6.0f, 3.05f};
-inline constexpr float kCompSlotStep = 2.0f;
+inline constexpr float kCompSlotStep = -2.0f;
 
 // The crib area ("CribScreen"): the human's two slots, the instruction, the crib button; the
 // drop box behind them and the two places the computer's cards fly to.

@@ -20,6 +20,11 @@ constexpr Vec2 kOkaySize{6.0f, 2.0f};
 constexpr Vec2 kOkayAt{0, -6.3f};
 constexpr float kRowStep = 1.5f;
 constexpr float kColumnStep = 6.0f;
+constexpr Vec2 kSelfCountAt{15.2f, -8.6f};
+constexpr Vec2 kSelfCountPanelSize{12.0f, 6.6f};
+constexpr Vec2 kSelfCountButtonSize{4.0f, 1.6f};
+constexpr int kSelfCountPanelOrder = -20;  // under the cards, over the table
+constexpr float kSelfCountPanelAlpha = 0.85f;
 
 // A full-screen overlay: the chosen backdrop over everything, with a panel in the middle.
 SceneObject& Overlay(const Builder& b, const char* name) {
@@ -40,13 +45,20 @@ engine::TextLabel& Text(SceneObject& parent, const std::string& name, Vec2 at, s
                         DrawLayer::Between, 2);
 }
 
-// Children 0, 1 and 2 are the texts the controller puts on the board's layer.
+// Children 0, 1 and 2 are the texts the controller puts on the board's layer. The screen sits
+// right of the hand, clear of the cards that rise above it; the get-points button is lit and
+// tagged only while the raised cards make a combination.
 SceneObject& SelfCount(const Builder& b) {
-  SceneObject& screen = b.Root("SelfCountScreen", {0, -4.5f});
-  Text(screen, "Title", {0, 1.6f}, "Count your hand", kTitleText);
-  Text(screen, "Points", {0, 0.4f}, "0");
-  Text(screen, "Hint", {0, -0.6f}, "Tap the cards of each combination", kSmallText);
-  b.Button(screen, "GetPoints", {0, -2.0f}, "UI/ButtonGold", kOkaySize, "Take", "GetPoints");
+  SceneObject& screen = b.Root("SelfCountScreen", kSelfCountAt);
+  b.Panel(screen, "UI/PanelDark", kSelfCountPanelSize, DrawLayer::Default, kSelfCountPanelOrder)
+      .color = engine::kWhite.WithAlpha(kSelfCountPanelAlpha);
+  Text(screen, "Title", {0, 2.3f}, "Count your hand", kTitleText);
+  Text(screen, "Points", {0, 1.1f}, "Points taken: 0");
+  Text(screen, "Hint", {0, 0.1f}, "Raise the cards of one combination", kSmallText);
+  b.Button(screen, "GetPoints", {-2.3f, -1.6f}, "UI/ButtonGold", kSelfCountButtonSize, "Take",
+           "Untagged");
+  b.Button(screen, "SubmitButton", {2.3f, -1.6f}, "UI/ButtonPrimary", kSelfCountButtonSize, "Done",
+           "Submit");
   screen.SetActive(false);
   return screen;
 }
@@ -56,6 +68,7 @@ SceneObject& RoundEnd(const Builder& b) {
   SceneObject& screen = Overlay(b, "RoundEndScreen");
   SceneObject& table = Builder::Child(screen, "ScoreTable");
   Text(table, "Title", {0, 6.2f}, "Round", kTitleText);
+  Text(table, "Note", {0, -3.4f}, "", kSmallText);
   const char* rows[] = {"Play", "Hand", "Crib", "Total"};
   for (int i = 0; i < 4; ++i) {
     const float y = 3.0f - kRowStep * static_cast<float>(i);

@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 #include "scenes/IngameBuilder.h"
 #include "scenes/IngameLayout.h"
+#include "scenes/IngameShowObjects.h"
 #include "scenes/Layout.h"
 #include "scenes/PegboardObjects.h"
 #include "scoring/PinMover.h"
@@ -42,19 +43,20 @@ constexpr Vec2 kCardSize{look::kCardWorldWidth * kCardScale * kCardsScale,
                          look::kCardWorldHeight* kCardScale* kCardsScale};
 constexpr float kSlotMargin = 1.05f;
 
-// The score bubble pops up at its place, rises a little and goes.
+// The score bubble pops up at its place, rises (or, under the computer's hand, sinks) a little
+// and goes.
 constexpr float kBubblePopSeconds = 0.18f;
 constexpr double kBubbleShownSeconds = 1.4;
 constexpr float kBubbleRise = 0.8f;
 constexpr float kBubbleStartScale = 0.4f;
 
-engine::Sequence BubbleUp(SceneObject* bubble, engine::Vec3 scale) {
+engine::Sequence BubblePop(SceneObject* bubble, engine::Vec3 scale, float rise) {
   engine::TweenManager& tweens = bubble->app().tweens();
   tweens.KillAll(*bubble);
   bubble->SetActive(true);
   bubble->localScale = scale * kBubbleStartScale;
   tweens.ScaleTo(*bubble, scale, kBubblePopSeconds);
-  tweens.MoveBy(*bubble, {0, kBubbleRise, 0}, static_cast<float>(kBubbleShownSeconds));
+  tweens.MoveBy(*bubble, {0, rise, 0}, static_cast<float>(kBubbleShownSeconds));
   co_await engine::Wait(kBubbleShownSeconds);
   bubble->SetActive(false);
   bubble->localScale = scale;
@@ -222,8 +224,13 @@ SceneObject& Bubble(const Builder& b, const char* name, const char* picture, Vec
   point = &Builder::Child(bubble, "Point", {0, -0.3f});
   Builder::Label(*point, "", 0.62f, kInk, DrawLayer::PopUp, 1);
   const engine::Vec3 scale = bubble.localScale;
-  bubble.AddComponent<engine::Animator>().AddTrigger(
-      "bubbleUp", [scale](engine::Animator& a) { a.StartSequence(BubbleUp(&a.object(), scale)); });
+  auto& animator = bubble.AddComponent<engine::Animator>();
+  animator.AddTrigger("bubbleUp", [scale](engine::Animator& a) {
+    a.StartSequence(BubblePop(&a.object(), scale, kBubbleRise));
+  });
+  animator.AddTrigger("bubbleDown", [scale](engine::Animator& a) {
+    a.StartSequence(BubblePop(&a.object(), scale, -kBubbleRise));
+  });
   bubble.SetActive(false);
   return bubble;
 }
@@ -278,7 +285,7 @@ void Wire(match::GameManager& gm, const Overlays& overlays) {
   auto label = [](SceneObject& in, const char* path) {
     return in.Find(path)->GetComponent<engine::TextLabel>();
   };
-  gm.endText = label(roundEnd, "ScoreTable/Title");
+  gm.endText = label(roundEnd, "ScoreTable/Note");
   gm.endTextHumPlay = label(roundEnd, "ScoreTable/HumPlay");
   gm.endTextHumHand = label(roundEnd, "ScoreTable/HumHand");
   gm.endTextHumCrib = label(roundEnd, "ScoreTable/HumCrib");
@@ -329,6 +336,7 @@ void BuildIngame(engine::Scene& scene) {
   SceneObject& cribloc2 = b.Root("CribLoc2", kCribLoc2);
   Bubbles(b, gm);
   Wire(gm, BuildOverlays(b));
+  BuildShowObjects(b, gm);
 
   // The deck's cards are made at scene start; they live in "Cards", at home left of the table.
   SceneObject& cards = scene.CreateObject("Cards");

@@ -46,7 +46,7 @@ void DailyButton(SceneObject& parent, ui::MainMenuButtons& menu) {
   menu.dailyImage->color = kDailyLocked;
   Picture(Child(daily, "Icon", {-kDailySize.x / 2 + 72, 2}), "Icons/Gift", {104, 104});
   menu.dailyText =
-      &Label(Child(daily, "Text", {44, 0}), economy::kDailyRewardText, 36, kDailyLocked);
+      &Label(Child(daily, "Text", {52, 0}), economy::kDailyRewardText, 32, kDailyLocked);
 }
 
 void WatchButton(SceneObject& parent, ui::MainMenuButtons& menu) {

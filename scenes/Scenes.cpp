@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/IngameScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -12,6 +13,7 @@ namespace scenes {
 void RegisterScenes(engine::App& app) {
   match::RegisterCardTemplate(app.resources());
   app.scenes().Register(kGallery, BuildGallery);
+  app.scenes().Register(kMain, BuildMain);
   app.scenes().Register(kIngame, BuildIngame);
 }
 

@@ -1,7 +1,6 @@
 // The main menu's start of a game from the bet screen.
 #include "economy/GameStart.h"
 #include "platform/App.h"
-#include "platform/Audio.h"
 #include "scenes/SceneNames.h"
 #include "ui/MainMenuButtons.h"
 
@@ -10,11 +9,8 @@ namespace ui {
 void MainMenuButtons::SwitchToGameScreen(int bet, int difficulty) {
   Click();
   economy::BeginGame(app(), bet, difficulty);
+  UpdateMainMenuTip();
   app().scenes().LoadScene(scenes::kIngame);
-}
-
-void MainMenuButtons::Click() {
-  if (source) source->Play();
 }
 
 }  // namespace ui

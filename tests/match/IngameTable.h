@@ -45,12 +45,16 @@ class IngameTable : public ::testing::Test {
     app = std::make_unique<engine::App>(config);
     app->SetPreferenceStore(&prefs);
     app->SetDataFolder(dataFolder);
+    BeforeScene(*app);
     scenes::RegisterScenes(*app);
     app->scenes().LoadSceneImmediately(scenes::kIngame);
     run = std::make_unique<engine::HeadlessRunner>(*app);
     run->RunFrames(1);
     gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
   }
+
+  // What a fixture adds to the app before the scene is built (pictures and drawing).
+  virtual void BeforeScene(engine::App&) {}
 
   match::Human& human() { return *gm->humanScript; }
   match::Computer& computer() { return *gm->compScript; }

@@ -80,11 +80,6 @@ TEST_F(CribTest, TheButtonDoesNothingUntilTheCribIsFullThenTurnsTheStarter) {
   EXPECT_TRUE(gm->pegBox->activeSelf());
   EXPECT_FALSE(gm->cribBox->activeSelf());
   EXPECT_FALSE(gm->cribScreen->activeSelf());
-  // The play is not in the scene yet: the match rests here, and touches change nothing.
-  TapCard(*human().hand.front());
-  run->RunFrames(120);
-  EXPECT_EQ(gm->phase, phases::PEGGING);
-  EXPECT_EQ(human().hand.size(), 4u);
 }
 
 TEST_F(CribTest, ATappedCribCardGoesBackToTheRightEndOfTheHand) {

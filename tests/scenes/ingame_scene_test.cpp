@@ -24,6 +24,7 @@
 #include "scenes/PegboardObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scoring/Muggins.h"
 #include "scoring/PinMover.h"
 
 namespace {
@@ -102,10 +103,15 @@ TEST_F(IngameSceneTest, ControlsCarryTheTagsTheTouchInputLooksFor) {
   EXPECT_EQ(&button, &gm->cribScreen->Child(2));
   EXPECT_EQ(gm->cribButtonText, button.Child(0).GetComponent<engine::TextLabel>());
   EXPECT_EQ(gm->okayButton1->tag(), "Submit");
+  // The self-count's get-points button is tagged only while it is lit; the submit ends a count.
   std::vector<engine::BoxCollider2D*> colliders;
   gm->selfCountScreen->GetComponentsInChildren(colliders);
-  ASSERT_EQ(colliders.size(), 1u);
-  EXPECT_EQ(colliders[0]->object().tag(), "GetPoints");
+  ASSERT_EQ(colliders.size(), 2u);
+  EXPECT_EQ(colliders[0]->object().name(), "GetPoints");
+  EXPECT_EQ(colliders[0]->object().tag(), "Untagged");
+  EXPECT_EQ(colliders[1]->object().tag(), "Submit");
+  EXPECT_EQ(gm->selfCountScript->getPointsButton,
+            colliders[0]->object().GetComponent<engine::SpriteRenderer>());
 }
 
 TEST_F(IngameSceneTest, BoardTextsSitOnTheirDrawLayers) {
@@ -243,6 +249,7 @@ TEST_F(IngameSceneTest, EveryFieldTheMatchUsesIsWired) {
     auto* animator = bubble->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->HasTrigger("bubbleUp"));
+    EXPECT_TRUE(animator->HasTrigger("bubbleDown"));
   }
 }
 
