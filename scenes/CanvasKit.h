@@ -40,6 +40,10 @@ engine::SpriteRenderer& Picture(engine::SceneObject& object, std::string_view pa
 engine::TextLabel& Label(engine::SceneObject& object, std::string text, float size,
                          engine::Color colour, bool bold = true);
 
+// The dark panel of a pop-up, drawn twice over so that nothing of the menu shows through it.
+engine::SceneObject& DarkPanel(engine::SceneObject& parent, std::string name, engine::Vec2 at,
+                               engine::Vec2 size);
+
 // A screen-wide dark veil that takes every touch under a pop-up.
 engine::SceneObject& Veil(engine::SceneObject& canvas);
 

@@ -183,8 +183,7 @@ economy::BetScreenButtons& BuildBetPanel(engine::Scene& scene, ui::MainMenuButto
 
   SceneObject& canvas = CanvasRoot(scene, "BetCanvas", kBetCanvasOrder);
   Veil(canvas);
-  SceneObject& panel = Child(canvas, "Panel", {0, kPanelY});
-  Picture(panel, "UI/PanelDark", kPanelSize, true);
+  SceneObject& panel = DarkPanel(canvas, "Panel", {0, kPanelY}, kPanelSize);
   Header(panel, bet);
   Difficulties(panel, bet);
   StakeField(panel, bet);
