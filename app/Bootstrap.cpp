@@ -102,6 +102,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);
+  scenes::CreateRunObjects(*s->app_);
   return s;
 }
 

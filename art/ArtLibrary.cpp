@@ -35,6 +35,7 @@ struct Catalogue {
     AddIconPictures(entries);
     AddMenuPictures(entries);
     AddRewardPictures(entries);
+    AddMenuIconPictures(entries);
     for (size_t i = 0; i < entries.size(); ++i)
       byKey.emplace(Folded(entries[i].path), i);
   }

@@ -37,5 +37,10 @@ void AddInterfacePictures(PictureList& list);
 void AddIconPictures(PictureList& list);
 void AddMenuPictures(PictureList& list);
 void AddRewardPictures(PictureList& list);
+void AddMenuIconPictures(PictureList& list);
+
+// Draws a glyph's shapes into an alpha mask, then lays a soft shadow and the white glyph: the
+// look of every icon that sits on a round button.
+void PaintGlyph(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shapes);
 
 }  // namespace art

@@ -28,18 +28,6 @@ class CoinLabelWatch : public engine::Component {
   const engine::TextLabel* label_;
 };
 
-GameInfo* GameInfo::instance(engine::App& app) {
-  return app.instances().Get<GameInfo>();
-}
-
-void GameInfo::Awake() {
-  if (!app().instances().Claim(this)) {
-    object().Destroy();
-    return;
-  }
-  app().scenes().MakePersistent(object());
-}
-
 int GameInfo::NeededExp(int level) {
   return economy::NeededExp(level);
 }

@@ -1,7 +1,7 @@
 // The player's profile: the one object that changes coins, experience and level in the store.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/PersistentSingleton.h"
 
 namespace engine {
 class App;
@@ -18,14 +18,12 @@ class GiftPopUp {
 };
 
 // Lives for the whole run: the first copy becomes the app's instance and survives scene loads,
-// a later copy removes its object at once. Keeps no profile values of its own; every change
-// goes straight to the preference store.
-class GameInfo : public engine::Component {
+// a later copy removes its object. Keeps no profile values of its own; every change goes
+// straight to the preference store.
+class GameInfo : public engine::PersistentSingleton<GameInfo> {
  public:
   // The live profile, or null while no scene has made one.
-  static GameInfo* instance(engine::App& app);
-
-  void Awake() override;
+  static GameInfo* instance(engine::App& app) { return Instance(app); }
 
   // The experience needed in total to finish `level`.
   static int NeededExp(int level);

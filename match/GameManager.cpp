@@ -216,6 +216,8 @@ void GameManager::OnApplicationFocus(bool focused) {
   // taken back, so the focus a window gets when it opens changes nothing.
   if (focused && !focusLossCounted_) return;
   if (!focused && focusLossCounted_) return;
+  // A decided game has had its result counted; leaving its end screen is no loss.
+  if (!focused && GameWon()) return;
   if (dif >= 0 && dif < economy::kDifficultyCount) {
     engine::PreferenceStore& prefs = app().prefs();
     const persist::IntKeyName key = persist::LoseKey(dif);

@@ -54,6 +54,8 @@ inline constexpr int kCribPoints = 2;
 
 // A total above this ends the game.
 inline constexpr int kWinningLine = 120;
+// The end screen's experience bar: its front's local x runs from minus this (empty) to 0 (full).
+inline constexpr float kExpBarUnits = 200.0f;
 // Cards in a full crib: two from each side.
 inline constexpr size_t kCribSize = 4;
 
@@ -224,6 +226,26 @@ class GameManager : public engine::Component {
 
   void PlayClip(const Clip& clip);
 
+  // Round end and game end: the round's table, the last peg move, the economy, the end screen.
+  engine::SpriteRenderer* expBarFill = nullptr;  // drawn as far as the bar's front has come
+  engine::TextLabel* endGameLevel = nullptr;     // the level the bar belongs to
+  engine::TextLabel* levelUpText = nullptr;      // the level reached, on the level-up notice
+  engine::TextLabel* roundEndTitle = nullptr;
+  // The crib and the starter slide away and the round's table shows until the player goes on.
+  engine::Sequence RoundEndStartEffect();
+  // Closes the round's table; the next frame stacks the deck for the next deal.
+  engine::Sequence RoundEndEndEffect();
+  engine::Sequence MoveCameraDown();
+  engine::Sequence MoveCameraUp();
+  void RoundEndPhase();
+  // The last peg move, experience, coins, statistics and reports, then the end screen.
+  engine::Sequence GameEndRoutine();
+  engine::Sequence EndEffects();
+  engine::Sequence RequestReview();
+  void GameEndPhase();
+  // The menu opens over the table: a card held in the finger goes back to its place.
+  void ReturnHeldCard();
+
   // --- The play: turns, go, 31 and the last card, its score, and the hands laid out for the show.
   // Tests stack the deck here: the next draw of exactly this many cards returns these codes
   // (once) instead of a random draw.
@@ -251,9 +273,6 @@ class GameManager : public engine::Component {
   engine::Sequence CribSelfCountEnd();
   engine::Sequence MugginsCountEffects(const std::vector<Card*>& list, int point,
                                        const std::string& text, bool forHuman, bool isCrib);
-  // FIXME: a stand-in for the round end's start, which also slides the crib and the starter
-  // away; this one only shows the round's table and waits for a tap on it.
-  engine::Sequence RoundEndStartEffect();
 
  private:
   // The handlers of the show's phases; any other phase is left alone.
@@ -324,7 +343,6 @@ class GameManager : public engine::Component {
   void TurnStarter();
   engine::Sequence StarterJack();
   engine::Sequence ShowHeels();
-  void RoundEndPhase();
 
   // Moves one side's pegs to its total and waits for them.
   engine::Sequence MovePins(bool isHuman);
@@ -338,6 +356,17 @@ class GameManager : public engine::Component {
   float layoutHalfHeight_ = 0;
   int viewWidth_ = 0;
   int viewHeight_ = 0;
+
+  // Round end and game end.
+  void SettleGame(bool won);
+  void CountResult(bool won);
+  void ShowResult(bool won);
+  void ShowGameTotals();
+  void PlaceExpBar(float x);
+  engine::Sequence FillExpBar(float target, int fallPerStep, int* shown);
+  engine::Sequence RiseOneLevel(int total, int* shown);
+  bool gameEndStarted_ = false;
+  int levelBefore_ = 1;  // the level the game was played at
 };
 
 }  // namespace match

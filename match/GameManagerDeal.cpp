@@ -40,12 +40,6 @@ constexpr double kJackSeconds = 0.2;
 constexpr double kAfterHeelsSeconds = 0.3;
 constexpr int kHeelsPoints = 2;
 
-// Between rounds the deck is stacked on the off-table pile again.
-constexpr engine::Vec3 kCardsHome{-22, 0, 0};
-constexpr engine::Vec3 kCameraHome{0, 0, -10};
-constexpr int kStackOrder = 5;
-constexpr int kStackOrderStep = 3;
-
 constexpr float kDimAlpha = 0.2f;
 
 }  // namespace
@@ -114,25 +108,6 @@ engine::Sequence GameManager::StartChoose(Card* humCard, Card* compCard) {
   compCard->FlipBackFast();
   scaler1->SetActive(false);
   phase = phases::ROUNDEND;
-}
-
-void GameManager::RoundEndPhase() {
-  parentCard->localPosition = kCardsHome;
-  if (engine::Camera* camera = app().mainCamera()) camera->object().localPosition = kCameraHome;
-  humanScript->Reset();
-  compScript->Reset();
-  int order = kStackOrder;
-  for (const auto& child : parentCard->children()) {
-    Card* card = child->GetComponent<Card>();
-    card->FlipBackFast();
-    card->setOrder(order);
-    order += kStackOrderStep;
-    child->SetActive(true);
-    card->GotoPile();
-  }
-  // FIXME: the interstitial between rounds comes with the advertising controller.
-  phase = phases::DEAL;
-  ++rounds;
 }
 
 void GameManager::DealPhase() {

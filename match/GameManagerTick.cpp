@@ -182,6 +182,12 @@ void GameManager::RunPhase() {
     case phases::ROUNDEND:
       RoundEndPhase();
       break;
+    case phases::WAITSUBMIT:
+      if (submit) StartSequence(RoundEndEndEffect());
+      break;
+    case phases::GAMEEND:
+      GameEndPhase();
+      break;
     default:
       RunShowPhase();
       break;

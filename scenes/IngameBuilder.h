@@ -59,13 +59,9 @@ class Builder {
   match::ScreenFit fit_;
 };
 
-// The overlays that later stages of a round show: the self-count screen, the round's score
-// table, the end screen and the level-up notice; all hidden at the start.
+// The overlays of the show: the self-count screen, hidden at the start.
 struct Overlays {
   engine::SceneObject* selfCountScreen = nullptr;
-  engine::SceneObject* roundEndScreen = nullptr;
-  engine::SceneObject* endScreen = nullptr;
-  engine::SceneObject* levelUpScreen = nullptr;
 };
 Overlays BuildOverlays(const Builder& b);
 

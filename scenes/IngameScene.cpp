@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "scenes/IngameBuilder.h"
+#include "scenes/IngameEndObjects.h"
 #include "scenes/IngameLayout.h"
 #include "scenes/IngameShowObjects.h"
 #include "scenes/Layout.h"
@@ -269,41 +270,13 @@ Seat& MakeSeat(const Builder& b, const char* name, SceneObject& hand, match::Gam
   seat.handParent = &hand;
   seat.gameManager = &gm;
   seat.cardMoveClip = gm.cardMoveClip;
-  seat.source = &o.AddComponent<engine::AudioSource>();
+  // The seats play through the controller's source, so the sound switch reaches them too.
+  seat.source = gm.source;
   return seat;
 }
 
 void Wire(match::GameManager& gm, const Overlays& overlays) {
   gm.selfCountScreen = overlays.selfCountScreen;
-  gm.roundEndScreen = overlays.roundEndScreen;
-  gm.endScreen1 = overlays.endScreen;
-  gm.levelUpScreen = overlays.levelUpScreen;
-  SceneObject& roundEnd = *overlays.roundEndScreen;
-  gm.mainBg2 = roundEnd.Find("Backdrop")->GetComponent<engine::SpriteRenderer>();
-  gm.scoreTable = roundEnd.Find("ScoreTable");
-  gm.okayButton1 = roundEnd.Find("OkayButton");
-  auto label = [](SceneObject& in, const char* path) {
-    return in.Find(path)->GetComponent<engine::TextLabel>();
-  };
-  gm.endText = label(roundEnd, "ScoreTable/Note");
-  gm.endTextHumPlay = label(roundEnd, "ScoreTable/HumPlay");
-  gm.endTextHumHand = label(roundEnd, "ScoreTable/HumHand");
-  gm.endTextHumCrib = label(roundEnd, "ScoreTable/HumCrib");
-  gm.endTextHumTotal = label(roundEnd, "ScoreTable/HumTotal");
-  gm.endTextCompPlay = label(roundEnd, "ScoreTable/CompPlay");
-  gm.endTextCompHand = label(roundEnd, "ScoreTable/CompHand");
-  gm.endTextCompCrib = label(roundEnd, "ScoreTable/CompCrib");
-  gm.endTextCompTotal = label(roundEnd, "ScoreTable/CompTotal");
-  SceneObject& end = *overlays.endScreen;
-  gm.sideBg1 = end.Find("Backdrop")->GetComponent<engine::SpriteRenderer>();
-  gm.endGameWin = end.Find("Win");
-  gm.endGameLose = end.Find("Lose");
-  gm.endGameCoin = label(end, "Coins");
-  gm.endGameExp = label(end, "Exp");
-  gm.expBarFront = end.Find("ExpBar/Front");
-  gm.humanLevelPortrait = end.Find("Portrait")->GetComponent<engine::SpriteRenderer>();
-  gm.okayButton2 = end.Find("OkayButton");
-  gm.sideBg2 = overlays.levelUpScreen->Find("Backdrop")->GetComponent<engine::SpriteRenderer>();
 }
 
 }  // namespace
@@ -337,6 +310,7 @@ void BuildIngame(engine::Scene& scene) {
   Bubbles(b, gm);
   Wire(gm, BuildOverlays(b));
   BuildShowObjects(b, gm);
+  BuildEndScreens(b, gm);
 
   // The deck's cards are made at scene start; they live in "Cards", at home left of the table.
   SceneObject& cards = scene.CreateObject("Cards");
@@ -354,6 +328,7 @@ void BuildIngame(engine::Scene& scene) {
   computer.AIScript = &ai;
   gm.humanScript = &human;
   gm.compScript = &computer;
+  BuildIngameMenu(b, gm);
 }
 
 }  // namespace scenes

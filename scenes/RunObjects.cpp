@@ -1,4 +1,4 @@
-// The run's persistent objects: the profile.
+// The run's persistent objects.
 #include "scenes/RunObjects.h"
 
 #include "economy/GameInfo.h"
@@ -9,7 +9,7 @@ namespace scenes {
 
 void CreateRunObjects(engine::App& app) {
   if (economy::GameInfo::instance(app)) return;
-  app.scenes().active().CreateObject("GameInfo").AddComponent<economy::GameInfo>();
+  app.scenes().persistent().CreateObject("GameInfo").AddComponent<economy::GameInfo>();
 }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-// The objects that live for the whole run, made before the first scene loads.
+// The objects that live for the whole run, made before the first scene opens.
 #pragma once
 
 namespace engine {
@@ -7,8 +7,8 @@ class App;
 
 namespace scenes {
 
-// Makes the profile ("GameInfo") unless the app has one, so that every scene finds it. The
-// start-up scene holds these objects once it exists; until then the launcher calls this.
+// Makes the profile ("GameInfo") unless one lives already, so that any scene opened first, the
+// game scene among them, finds it. A scene that brings its own copy later keeps this one.
 void CreateRunObjects(engine::App& app);
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 // Adding points: the only way a total grows, and where the game is won.
+#include <algorithm>
 #include <string>
 
 #include "match/GameManager.h"
@@ -12,11 +13,13 @@ constexpr const char* kOutOf = "/121";
 }  // namespace
 
 engine::Sequence GameManager::PlayerScore(int i, bool isHuman, int x) {
+  int& total = TotalOf(isHuman);
+  // Points past the game hole are not pegged, so the points by source add up to the total.
+  i = std::clamp(i, 0, std::max(kWinningLine + 1 - total, 0));
   int* bySource[] = {isHuman ? &humanTotalPlay : &compTotalPlay,
                      isHuman ? &humanTotalHand : &compTotalHand,
                      isHuman ? &humanTotalCrib : &compTotalCrib};
   if (x >= kPlayPoints && x <= kCribPoints) *bySource[x] += i;
-  int& total = TotalOf(isHuman);
   total += i;
   if (total <= kWinningLine) {
     ScoreLabelOf(isHuman)->text = std::to_string(total) + kOutOf;
@@ -24,9 +27,12 @@ engine::Sequence GameManager::PlayerScore(int i, bool isHuman, int x) {
   }
   ScoreLabelOf(isHuman)->text = std::to_string(kWinningLine + 1) + kOutOf;
   co_await engine::Wait(kWonPauseSeconds);
+  // Points that arrive later, from a sequence of a seat, never stop the game end or start it
+  // a second time.
+  if (gameEndStarted_) co_return;
+  gameEndStarted_ = true;
   StopAllSequences();
-  // FIXME: the game end (the final pin move, experience, coins and the end screen) starts here;
-  // until it exists the frame tick's guard holds the match in GAMEEND.
+  StartSequence(GameEndRoutine());
 }
 
 }  // namespace match

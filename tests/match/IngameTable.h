@@ -20,6 +20,7 @@
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -47,13 +48,14 @@ class IngameTable : public ::testing::Test {
     app->SetDataFolder(dataFolder);
     BeforeScene(*app);
     scenes::RegisterScenes(*app);
+    scenes::CreateRunObjects(*app);
     app->scenes().LoadSceneImmediately(scenes::kIngame);
     run = std::make_unique<engine::HeadlessRunner>(*app);
     run->RunFrames(1);
     gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
   }
 
-  // What a fixture adds to the app before the scene is built (pictures and drawing).
+  // A fixture's own set-up of the app before the game scene is built.
   virtual void BeforeScene(engine::App&) {}
 
   match::Human& human() { return *gm->humanScript; }

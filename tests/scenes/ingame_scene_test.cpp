@@ -13,6 +13,8 @@
 #include "match/Computer.h"
 #include "match/GameManager.h"
 #include "match/Human.h"
+#include "match/IngameButtons.h"
+#include "match/MenuControl.h"
 #include "opponent/AI.h"
 #include "platform/Animator.h"
 #include "platform/App.h"
@@ -51,6 +53,9 @@ class IngameSceneTest : public ::testing::Test {
     gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
   }
   SceneObject* Find(const std::string& path) const { return app->scenes().Find(path); }
+  match::IngameButtons* Menu() const {
+    return Find("IngameButtons")->GetComponent<match::IngameButtons>();
+  }
   engine::TextLabel* Label(const std::string& path) const {
     SceneObject* o = Find(path);
     return o ? o->GetComponent<engine::TextLabel>() : nullptr;
@@ -102,7 +107,16 @@ TEST_F(IngameSceneTest, ControlsCarryTheTagsTheTouchInputLooksFor) {
   EXPECT_NE(button.GetComponent<engine::BoxCollider2D>(), nullptr);
   EXPECT_EQ(&button, &gm->cribScreen->Child(2));
   EXPECT_EQ(gm->cribButtonText, button.Child(0).GetComponent<engine::TextLabel>());
-  EXPECT_EQ(gm->okayButton1->tag(), "Submit");
+  // The round's table continues on a touch of its panel, and its okay is a menu control.
+  const SceneObject& table = *gm->roundEndScreen->Find("Panel");
+  EXPECT_EQ(table.tag(), "Submit");
+  EXPECT_NE(table.GetComponent<engine::BoxCollider2D>(), nullptr);
+  EXPECT_EQ(gm->okayButton1, gm->roundEndScreen->Find("OkayButton"));
+  for (SceneObject* okay : {gm->okayButton1, gm->okayButton2}) {
+    EXPECT_NE(okay->GetComponent<engine::BoxCollider2D>(), nullptr);
+    ASSERT_NE(okay->GetComponent<match::MenuControl>(), nullptr);
+    EXPECT_EQ(okay->GetComponent<match::MenuControl>()->onTap.ListenerCount(), 1u);
+  }
   // The self-count's get-points button is tagged only while it is lit; the submit ends a count.
   std::vector<engine::BoxCollider2D*> colliders;
   gm->selfCountScreen->GetComponentsInChildren(colliders);
@@ -290,6 +304,79 @@ TEST_F(IngameSceneTest, IndicesAndScoresAreReadableAtTheDefaultWindowSize) {
   const float boardPixelsPerUnit =
       Find("Board/Pegboard")->WorldMatrix().m[1][1] * app->mainCamera()->PixelsPerWorldUnit();
   EXPECT_GE(boardPixelsPerUnit, scenes::kPegboardMinScale * 720 / (2 * look::kCameraHalfHeight));
+}
+
+// The round's table, the end screen and the menu: wired, hidden until asked for, each control on
+// top where it shows, every text readable.
+TEST_F(IngameSceneTest, TheMenuAndTheEndScreensAreWired) {
+  Open(1920, 1080);
+  match::IngameButtons* menu = Menu();
+  ASSERT_NE(menu, nullptr);
+  const std::vector<const void*> fields = {
+      menu->gameManager, menu->surrenderSure, menu->mainMenuSure,  menu->lowSound,
+      menu->highSound,   menu->pauseScreen,   menu->surrenderText, menu->source1,
+      menu->source2,     menu->pauseButton,   gm->expBarFill,      gm->endGameLevel,
+      gm->levelUpText,   gm->roundEndTitle};
+  for (size_t i = 0; i < fields.size(); ++i)
+    EXPECT_NE(fields[i], nullptr) << "field " << i;
+  EXPECT_EQ(menu->gameManager, gm);
+  EXPECT_EQ(menu->source1, gm->source);
+  EXPECT_EQ(menu->source2, gm->pinMover->source);
+  EXPECT_EQ(gm->expBarFront->parent(), gm->expBarFill->object().parent());
+  EXPECT_EQ(gm->scoreTable, app->scenes().Find("Scaler2/Background"));
+  // Hidden until they are asked for, and the menu closed.
+  for (SceneObject* screen : {gm->roundEndScreen, gm->endScreen1, gm->levelUpScreen,
+                              menu->pauseScreen, menu->surrenderSure, menu->mainMenuSure})
+    EXPECT_FALSE(screen->activeSelf()) << screen->Path();
+  EXPECT_FALSE(menu->menuOut);
+  EXPECT_TRUE(menu->pauseButton->activeSelf());
+}
+
+// Every control of the menus answers a tap, and in each state the player can see, nothing lies
+// above a shown control: the round's table, the menu, and each dialog over the menu.
+TEST_F(IngameSceneTest, EachShownControlIsTheTopmostThingWhereItIs) {
+  Open(1920, 1080);
+  match::IngameButtons* menu = Menu();
+  std::vector<match::MenuControl*> controls;
+  for (SceneObject* root : app->scenes().AllRoots())
+    root->GetComponentsInChildren(controls);
+  ASSERT_GE(controls.size(), 11u);
+  for (const match::MenuControl* control : controls)
+    EXPECT_GE(control->onTap.ListenerCount(), 1u) << control->object().Path();
+  const std::vector<std::vector<SceneObject*>> states = {
+      {gm->roundEndScreen},
+      {menu->pauseScreen},
+      {menu->pauseScreen, menu->surrenderSure},
+      {menu->pauseScreen, menu->mainMenuSure},
+      {gm->roundEndScreen, menu->pauseScreen, menu->surrenderSure}};
+  for (const auto& state : states) {
+    for (SceneObject* screen : state)
+      screen->SetActive(true);
+    int hits = 0;
+    for (match::MenuControl* control : controls) {
+      SceneObject& o = control->object();
+      if (!o.ActiveInHierarchy() || o.Path().rfind(state.back()->name(), 0) != 0) continue;
+      EXPECT_EQ(engine::Raycast(*app, o.WorldPosition().xy()),
+                o.GetComponent<engine::BoxCollider2D>())
+          << o.Path();
+      ++hits;
+    }
+    EXPECT_GE(hits, 1) << state.back()->name();
+    for (SceneObject* screen : state)
+      screen->SetActive(false);
+  }
+}
+
+TEST_F(IngameSceneTest, TheirTextsReadAtTheDefaultWindowSize) {
+  Open(1280, 720);
+  match::IngameButtons* menu = Menu();
+  std::vector<engine::TextLabel*> labels;
+  for (SceneObject* root : {gm->roundEndScreen, gm->endScreen1, gm->levelUpScreen,
+                            menu->pauseScreen, menu->surrenderSure, menu->mainMenuSure})
+    root->GetComponentsInChildren(labels);
+  ASSERT_GE(labels.size(), 20u);
+  for (const engine::TextLabel* label : labels)
+    EXPECT_GE(CapPixels(*label), kReadablePixels) << label->object().Path();
 }
 
 }  // namespace

@@ -67,13 +67,16 @@ TEST_P(AutoCountTest, TheNonDealerCountsFirstThenTheDealerThenTheCrib) {
   EXPECT_EQ(FrontPeg(false), gm->compTotalScore);
   EXPECT_TRUE(gm->roundEndScreen->activeSelf());
 
-  // The crib lies where the dealer's hand was, and the hands are gone.
+  // The crib was counted where the dealer's hand was, and the hands are gone; behind the
+  // round's table the crib slides 15 away from the middle, the computer's turned face down.
+  run->RunFrames(30);
   for (size_t i = 0; i < 4; ++i) {
     const engine::Vec3 slot =
         humanDeals ? CardSpaceOf(gm->humanHandParent->Child(i + 1))
                    : CardSpaceOf(gm->compHandParent->Child(i)) - engine::Vec3{0, 2.5f, 0};
-    EXPECT_TRUE(Near(gm->crib[i]->object().localPosition, slot)) << i;
-    EXPECT_TRUE(gm->crib[i]->FaceUp());
+    const engine::Vec3 away = slot + engine::Vec3{0, humanDeals ? -15.0f : 15.0f, 0};
+    EXPECT_TRUE(Near(gm->crib[i]->object().localPosition, away)) << i;
+    EXPECT_EQ(gm->crib[i]->FaceUp(), humanDeals);
     EXPECT_FALSE(gm->humanHand[i]->object().activeSelf());
     EXPECT_FALSE(gm->compHand[i]->object().activeSelf());
   }
