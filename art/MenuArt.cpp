@@ -1,4 +1,4 @@
-// The main menu's pictures: the settings switch, a plain tint and the menu's icons.
+// The main menu's pictures: a plain tint to colour rectangles with, and the menu's icons.
 #include <cmath>
 
 #include "art/ArtUnits.h"
@@ -9,49 +9,8 @@ namespace art {
 
 namespace {
 
-using draw::Rgb;
-
 constexpr double kC = kIconSize / 2.0;
-constexpr int kTrackWidth = 168;
-constexpr int kTrackHeight = 80;
-constexpr int kKnobSize = 76;
 constexpr int kSolidSize = 8;
-constexpr Rgb kOnGreen = draw::FromBytes(70, 184, 82);
-constexpr Rgb kOffGrey = draw::FromBytes(150, 156, 166);
-
-// The switch's bar without its knob, sunk into the panel; the knob slides over it.
-void PaintTrack(cairo_t* cr, Rgb colour, int w, int h) {
-  const double r = h / 2.0 - 4;
-  draw::RoundedRect(cr, 4, 4, w - 8, h - 8, r);
-  draw::VerticalGradient(cr, 4, h - 4, draw::Darker(colour, 0.28), draw::Lighter(colour, 0.08));
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.32);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  // An inner shadow along the top edge makes the bar read as a groove.
-  cairo_save(cr);
-  draw::RoundedRect(cr, 4, 4, w - 8, h - 8, r);
-  cairo_clip(cr);
-  cairo_pattern_t* inner = cairo_pattern_create_linear(0, 4, 0, 22);
-  cairo_pattern_add_color_stop_rgba(inner, 0, 0, 0, 0, 0.3);
-  cairo_pattern_add_color_stop_rgba(inner, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, inner);
-  cairo_paint(cr);
-  cairo_pattern_destroy(inner);
-  cairo_restore(cr);
-}
-
-void PaintSwitchKnob(cairo_t* cr, int w, int h) {
-  const double r = w / 2.0 - 7;
-  draw::Circle(cr, w / 2.0, h / 2.0 - 2, r);
-  draw::SoftShadow(cr, w, h, 5, 0, 3, 0.5);
-  draw::VerticalGradient(cr, h / 2.0 - r, h / 2.0 + r, draw::FromBytes(255, 255, 255),
-                         draw::FromBytes(220, 223, 230));
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.22);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-}
 
 void Person(cairo_t* cr) {
   draw::Circle(cr, kC, 44, 22);
@@ -105,11 +64,6 @@ struct GlyphIcon {
 }  // namespace
 
 void AddMenuPictures(PictureList& list) {
-  list.push_back({"UI/ToggleTrack", CentredInfo(kTrackWidth, kTrackHeight),
-                  [](cairo_t* cr, int w, int h) { PaintTrack(cr, kOffGrey, w, h); }});
-  list.push_back({"UI/ToggleTrackOn", CentredInfo(kTrackWidth, kTrackHeight),
-                  [](cairo_t* cr, int w, int h) { PaintTrack(cr, kOnGreen, w, h); }});
-  list.push_back({"UI/ToggleKnob", CentredInfo(kKnobSize, kKnobSize), PaintSwitchKnob});
   list.push_back({"UI/Solid", CentredInfo(kSolidSize, kSolidSize), [](cairo_t* cr, int, int) {
                     cairo_set_source_rgba(cr, 1, 1, 1, 1);
                     cairo_paint(cr);

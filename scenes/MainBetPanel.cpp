@@ -6,11 +6,10 @@
 #include "economy/BetRules.h"
 #include "economy/BetScreenButtons.h"
 #include "economy/SkunkPopUpHandler.h"
-#include "platform/App.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
-#include "scenes/PopUpParts.h"
+#include "scenes/CanvasKit.h"
 #include "ui/MainMenuButtons.h"
 #include "ui/SliderFill.h"
 
@@ -19,7 +18,7 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec2;
-using namespace menu;
+using namespace kit;
 
 constexpr Vec2 kPanelSize{1160, 930};
 constexpr float kPanelY = -22;
@@ -56,115 +55,119 @@ constexpr Vec2 kSkunkPopupAt{0, -84};
 constexpr Vec2 kSkunkPopupSize{820, 250};
 constexpr float kStartY = -352;
 constexpr Vec2 kStartSize{460, 132};
-constexpr float kWatchCaption = 44;  // a smaller caption leaves room for the video mark
 
 constexpr const char* kSkunkExplanation =
     "Skunk: win by more than 30 points and you are paid three stakes instead of two. Lose by "
     "more than 30 and a second stake is taken. The rule is on when your coins cover a second "
     "stake.";
 
-void Header(const MenuBuilder& b, SceneObject& panel, economy::BetScreenButtons& bet) {
-  SceneObject& ribbon = MenuBuilder::Child(panel, "Title", kRibbonAt);
-  b.Image(ribbon, "UI/RibbonGold", kRibbonSize);
-  Caption(ribbon, "Text", {0, 14}, "PLACE YOUR BET", 54, engine::kWhite);
-  b.RoundButton(panel, "CloseButton", kCloseAt, "UI/ButtonRound", "Icons/Close", kCloseSize,
-                [&bet] { bet.CloseBetCanvas(); });
+void Header(SceneObject& panel, economy::BetScreenButtons& bet) {
+  SceneObject& ribbon = Child(panel, "Title", kRibbonAt);
+  Picture(ribbon, "UI/RibbonGold", kRibbonSize);
+  Label(Child(ribbon, "Text", {0, 14}), "PLACE YOUR BET", 54, engine::kWhite);
+  IconButton(panel, "CloseButton", kCloseAt, "UI/ButtonRound", "Icons/Close", kCloseSize,
+             [&bet] { bet.CloseBetCanvas(); });
 }
 
-engine::Button& DifficultyButton(const MenuBuilder& b, SceneObject& panel, int index,
-                                 economy::BetScreenButtons& bet) {
+engine::Button& DifficultyButton(SceneObject& panel, int index, economy::BetScreenButtons& bet) {
   const float x = (static_cast<float>(index) - 1.5f) * kDifficultyStep;
-  engine::Button& button = b.Button(
+  engine::Button& button = Button(
       panel, std::string(kDifficultyNames[index]) + "Button", {x, kDifficultyY}, "UI/ButtonChoice",
-      kDifficultySize, kDifficultyNames[index], [&bet, index] { bet.SelectDifficulty(index); });
+      kDifficultySize, kDifficultyNames[index], 40, [&bet, index] { bet.SelectDifficulty(index); });
   button.normalColor = kChoiceColour;
   button.pressedColor = kChoicePressed;
   button.disabledColor = kChosenColour;
   return button;
 }
 
-void Difficulties(const MenuBuilder& b, SceneObject& panel, economy::BetScreenButtons& bet) {
-  Caption(panel, "DifficultyCaption", {0, kDifficultyCaptionY}, "CHOOSE THE DIFFICULTY", 34, kGold);
-  bet.easyDifficultyButton = &DifficultyButton(b, panel, 0, bet);
-  bet.mediumDifficultyButton = &DifficultyButton(b, panel, 1, bet);
-  bet.hardDifficultyButton = &DifficultyButton(b, panel, 2, bet);
-  bet.expertDifficultyButton = &DifficultyButton(b, panel, 3, bet);
-  SceneObject& bonus = MenuBuilder::Child(panel, "Bonus", {0, kBonusY});
-  engine::TextLabel& words = MenuBuilder::Label(bonus, "Caption", {-12, 0}, "Win bonus", 34, kCream,
-                                                engine::TextAlign::Right);
-  bet.bonusCaption = &words.object();
-  bet.bonusBet = &Caption(bonus, "Value", {12, 0}, "", 38, kGold);
+void Difficulties(SceneObject& panel, economy::BetScreenButtons& bet) {
+  Label(Child(panel, "DifficultyCaption", {0, kDifficultyCaptionY}), "CHOOSE THE DIFFICULTY", 34,
+        kGold);
+  bet.easyDifficultyButton = &DifficultyButton(panel, 0, bet);
+  bet.mediumDifficultyButton = &DifficultyButton(panel, 1, bet);
+  bet.hardDifficultyButton = &DifficultyButton(panel, 2, bet);
+  bet.expertDifficultyButton = &DifficultyButton(panel, 3, bet);
+  SceneObject& bonus = Child(panel, "Bonus", {0, kBonusY});
+  SceneObject& caption = Child(bonus, "Caption", {-12, 0});
+  engine::TextLabel& words = Label(caption, "Win bonus", 34, kCream, false);
+  words.align = engine::TextAlign::Right;
+  bet.bonusCaption = &caption;
+  bet.bonusBet = &Label(Child(bonus, "Value", {12, 0}), "", 38, kGold);
   bet.bonusBet->align = engine::TextAlign::Left;
 }
 
-void StakeField(const MenuBuilder& b, SceneObject& panel, economy::BetScreenButtons& bet) {
-  Caption(panel, "StakeCaption", {0, kStakeCaptionY}, "YOUR STAKE", 34, kGold);
-  SceneObject& field = MenuBuilder::Child(panel, "BetArea", kStakeAt);
-  b.Sliced(field, "UI/InputField", kStakeSize);
+void StakeField(SceneObject& panel, economy::BetScreenButtons& bet) {
+  Label(Child(panel, "StakeCaption", {0, kStakeCaptionY}), "YOUR STAKE", 34, kGold);
+  SceneObject& field = Child(panel, "BetArea", kStakeAt);
+  Picture(field, "UI/InputField", kStakeSize, true);
   field.AddComponent<engine::UiRect>(kStakeSize);
-  b.Image(MenuBuilder::Child(field, "Coin", {-kStakeSize.x / 2 + 60, 0}), "Icons/Coin", {70, 70});
+  Picture(Child(field, "Coin", {-kStakeSize.x / 2 + 60, 0}), "Icons/Coin", {70, 70});
   auto& input = field.AddComponent<engine::TextInput>();
   input.digitsOnly = true;
   input.characterLimit = kStakeDigits;
-  input.textLabel = &MenuBuilder::Label(field, "Text", {20, 0}, "", 56, kInk);
-  input.textLabel->bold = true;
-  input.placeholder =
-      &MenuBuilder::Label(field, "Placeholder", {20, 0}, "Stake", 44, kInk.WithAlpha(0.45f));
+  engine::TextLabel& text = Label(Child(field, "Text", {20, 0}), "", 56, kInk);
+  text.outlineWidth = 0;
+  input.textLabel = &text;
+  engine::TextLabel& hint = Label(Child(field, "Placeholder", {20, 0}), "Stake", 44, kInk, false);
+  hint.outlineWidth = 0;
+  hint.color = kInk.WithAlpha(0.45f);
+  input.placeholder = &hint;
   input.onEndEdit.AddListener([&bet](const std::string&) { bet.OnWrittenBet(); });
   bet.betArea = &input;
 }
 
-void StakeSlider(const MenuBuilder& b, SceneObject& panel, economy::BetScreenButtons& bet) {
-  SceneObject& row = MenuBuilder::Child(panel, "BetSlider", {0, kSliderY});
+void StakeSlider(SceneObject& panel, economy::BetScreenButtons& bet) {
+  SceneObject& row = Child(panel, "BetSlider", {0, kSliderY});
   row.AddComponent<engine::UiRect>(Vec2{kSliderSize.x, kSliderTouchHeight});
   auto& slider = row.AddComponent<engine::Slider>();
   slider.wholeNumbers = true;
-  b.Sliced(MenuBuilder::Child(row, "Track"), "UI/SliderTrack", kSliderSize);
+  Picture(Child(row, "Track"), "UI/SliderTrack", kSliderSize, true);
   auto& fill = row.AddComponent<ui::SliderFill>();
   fill.slider = &slider;
-  fill.fill = &b.Sliced(MenuBuilder::Child(row, "Fill"), "UI/SliderFill", kSliderSize);
-  slider.handle = &MenuBuilder::Child(row, "Handle");
-  b.Image(*slider.handle, "UI/SliderKnob", {kKnobSize, kKnobSize});
+  fill.fill = &Picture(Child(row, "Fill"), "UI/SliderFill", kSliderSize, true);
+  slider.handle = &Child(row, "Handle");
+  Picture(*slider.handle, "UI/SliderKnob", {kKnobSize, kKnobSize});
   const float end = kSliderSize.x / 2 + kSliderLabelGap;
-  Caption(row, "MinBet", {-end, 0}, std::to_string(economy::kMinimumBet), 32, kCream).align =
-      engine::TextAlign::Right;
-  bet.maxBet = &Caption(row, "MaxBet", {end, 0}, "", 32, kCream);
+  engine::TextLabel& least =
+      Label(Child(row, "MinBet", {-end, 0}), std::to_string(economy::kMinimumBet), 32, kCream);
+  least.align = engine::TextAlign::Right;
+  bet.maxBet = &Label(Child(row, "MaxBet", {end, 0}), "", 32, kCream);
   bet.maxBet->align = engine::TextAlign::Left;
   slider.onValueChanged.AddListener([&bet](float value) { bet.OnSliderValueUpdate(value); });
   bet.betSlider = &slider;
 }
 
-void Skunk(const MenuBuilder& b, SceneObject& panel, economy::BetScreenButtons& bet) {
-  bet.warningText = &Caption(panel, "Warning", {0, kWarningY}, "", 32, kWarningRed);
+void Skunk(SceneObject& panel, economy::BetScreenButtons& bet) {
+  bet.warningText = &Label(Child(panel, "Warning", {0, kWarningY}), "", 32, kWarning);
   // The line's first word is a link; the info mark beside it says there is more to read.
-  bet.skunkText = &Caption(panel, "SkunkText", kSkunkAt, "", 40, kCream);
+  SceneObject& line = Child(panel, "SkunkText", kSkunkAt);
+  bet.skunkText = &Label(line, "", 40, kCream);
   bet.skunkText->richText = true;
-  SceneObject& line = bet.skunkText->object();
   line.AddComponent<engine::UiRect>(kSkunkLineSize);
-  b.Image(MenuBuilder::Child(line, "Info", {kSkunkInfoX, 0}), "Icons/Info", {46, 46}).color = kGold;
+  Picture(Child(line, "Info", {kSkunkInfoX, 0}), "Icons/Info", {46, 46}).color = kGold;
   auto& handler = line.AddComponent<economy::SkunkPopUpHandler>();
 
-  SceneObject& popup = MenuBuilder::Child(panel, "SkunkPopup", kSkunkPopupAt);
-  b.Sliced(popup, "UI/Panel", kSkunkPopupSize);
+  SceneObject& popup = Child(panel, "SkunkPopup", kSkunkPopupAt);
+  Picture(popup, "UI/Panel", kSkunkPopupSize, true);
   popup.AddComponent<engine::UiRect>(kSkunkPopupSize);
   // A tap on the explanation puts it away again.
   popup.AddComponent<engine::Button>().onClick.AddListener([&popup] { popup.SetActive(false); });
-  MenuBuilder::Label(popup, "Text", {}, kSkunkExplanation, 30, kInk).maxWidth =
-      kSkunkPopupSize.x - 100;
+  engine::TextLabel& words = Label(Child(popup, "Text"), kSkunkExplanation, 30, kInk, false);
+  words.outlineWidth = 0;
+  words.maxWidth = kSkunkPopupSize.x - 100;
   popup.SetActive(false);
   handler.skunkPopup = &popup;
   bet.skunkPopup = &popup;
 }
 
-void StartButtons(const MenuBuilder& b, SceneObject& panel, economy::BetScreenButtons& bet) {
-  engine::Button& play = b.Button(panel, "PlayButton", {0, kStartY}, "UI/ButtonPrimary", kStartSize,
-                                  "PLAY", [&bet] { bet.StartGame(); });
-  b.Image(MenuBuilder::Child(play.object(), "Icon", {-150, 4}), "Icons/Play", {70, 70});
-  engine::Button& watch = b.Button(panel, "WatchAdButton", {0, kStartY}, "UI/ButtonGold",
-                                   kStartSize, "WATCH & PLAY", [&bet] { bet.WatchAdThenStart(); });
-  CaptionSize(watch, kWatchCaption);
+void StartButtons(SceneObject& panel, economy::BetScreenButtons& bet) {
+  engine::Button& play = Button(panel, "PlayButton", {0, kStartY}, "UI/ButtonPrimary", kStartSize,
+                                "PLAY", 56, [&bet] { bet.StartGame(); });
+  Picture(Child(play.object(), "Icon", {-150, 4}), "Icons/Play", {70, 70});
+  engine::Button& watch = Button(panel, "WatchAdButton", {0, kStartY}, "UI/ButtonGold", kStartSize,
+                                 "WATCH & PLAY", 44, [&bet] { bet.WatchAdThenStart(); });
   watch.object().Find("Text")->localPosition.x = 36;
-  b.Image(MenuBuilder::Child(watch.object(), "Icon", {-170, 4}), "Icons/Video", {80, 80});
+  Picture(Child(watch.object(), "Icon", {-170, 4}), "Icons/Video", {80, 80});
   watch.object().SetActive(false);
   bet.playButton = &play;
   bet.watchAdButton = &watch;
@@ -173,21 +176,20 @@ void StartButtons(const MenuBuilder& b, SceneObject& panel, economy::BetScreenBu
 }  // namespace
 
 economy::BetScreenButtons& BuildBetPanel(engine::Scene& scene, ui::MainMenuButtons& menu) {
-  const MenuBuilder b(scene, menu.app());
   SceneObject& holder = scene.CreateObject("BetScreen");
   auto& bet = holder.AddComponent<economy::BetScreenButtons>();
   bet.mainMenuButtons = &menu;
   bet.audioSource = menu.source;
 
-  SceneObject& canvas = b.Canvas("BetCanvas", kBetCanvasOrder);
-  b.Dim(canvas);
-  SceneObject& panel = DarkPanel(b, canvas, "Panel", {0, kPanelY}, kPanelSize);
-  Header(b, panel, bet);
-  Difficulties(b, panel, bet);
-  StakeField(b, panel, bet);
-  StakeSlider(b, panel, bet);
-  Skunk(b, panel, bet);
-  StartButtons(b, panel, bet);
+  SceneObject& canvas = CanvasRoot(scene, "BetCanvas", kBetCanvasOrder);
+  Veil(canvas);
+  SceneObject& panel = DarkPanel(canvas, "Panel", {0, kPanelY}, kPanelSize);
+  Header(panel, bet);
+  Difficulties(panel, bet);
+  StakeField(panel, bet);
+  StakeSlider(panel, bet);
+  Skunk(panel, bet);
+  StartButtons(panel, bet);
   canvas.SetActive(false);
   bet.betCanvas = &canvas;
   return bet;

@@ -29,8 +29,8 @@ void Paragraph(SceneObject& panel, const char* name, Vec2 at, const char* text, 
 void BuildReport(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& panel = b.Dialog("ReportCanvas", kReportOrder, "Report", kReportSize, "Feedback",
                                 [&menu] { menu.CloseReport(); });
-  Paragraph(panel, "Intro", {0, 170}, "Found a problem or have an idea? Tell us in a few words.",
-            34, kInk, 900);
+  Paragraph(panel, "Intro", {0, 170}, "Found a problem or have an idea? Tell us about it.", 34,
+            kInk, 980);
   SceneObject& field = MenuBuilder::Child(panel, "Input", {0, 10});
   b.Sliced(field, "UI/InputField", kReportFieldSize);
   field.AddComponent<engine::UiRect>(kReportFieldSize);
@@ -60,7 +60,7 @@ void BuildCredits(const MenuBuilder& b, ui::MainMenuButtons& menu) {
             30, kMutedInk, 900);
   Paragraph(panel, "Fonts", {0, -70}, "Lettering in free, open fonts.", 30, kMutedInk, 900);
   Paragraph(panel, "Thanks", {0, -180},
-            "Thank you for playing, and may your crib be full of fives!", 34, kInk, 900);
+            "Thank you for playing, and may your crib be full of fives!", 32, kInk, 1000);
   menu.creditsCanvas = panel.parent();
   menu.creditsCanvas->SetActive(false);
 }

@@ -48,6 +48,14 @@ constexpr Vec2 kRecordSize{420, 290};
 
 const engine::Color kTipBand{0, 0, 0, 0.38f};
 
+// The chosen table's backdrop, first on the menu's canvas: the menu hides whatever is drawn
+// behind it, such as the panels that set up there at the start.
+void Backdrop(const MenuBuilder& b, SceneObject& canvas) {
+  const int table = std::clamp(persist::Get(b.app().prefs(), persist::kChosenBackground), 0,
+                               economy::kBackgroundCount - 1);
+  b.Cover(MenuBuilder::Child(canvas, "Backdrop"), look::BackgroundPicture(table));
+}
+
 void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
   SceneObject& card = MenuBuilder::Child(parent, "PlayerCard", kPlayerCard);
   b.Sliced(card, "UI/PanelDark", kPlayerCardSize);
@@ -62,7 +70,7 @@ void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& 
   b.Image(badge, "UI/CountBox", {66, 66});
   menu.levelText = &MenuBuilder::Label(badge, "Text", {0, 1}, "1", 30, kGold);
   menu.levelText->bold = true;
-  menu.levelText->outlineColor = kShade;
+  menu.levelText->outlineColor = kOutline;
   menu.levelText->outlineWidth = 2;
   // The bar's fill grows from the bar's left end, where its scaled object sits.
   SceneObject& back = MenuBuilder::Child(card, "ExpBack", {80, -30});
@@ -72,7 +80,7 @@ void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& 
   menu.expBar = &bar;
   menu.neededExp = &MenuBuilder::Label(back, "Text", {0, 0}, "0/300", 22, engine::kWhite);
   menu.neededExp->bold = true;
-  menu.neededExp->outlineColor = kShade;
+  menu.neededExp->outlineColor = kOutline;
   menu.neededExp->outlineWidth = 2;
 }
 
@@ -118,7 +126,7 @@ engine::Button& RowButton(const MenuBuilder& b, SceneObject& row, const char* na
   engine::TextLabel& text =
       MenuBuilder::Label(button.object(), "Caption", {0, kRowCaptionY}, caption, 32, kCream);
   text.bold = true;
-  text.outlineColor = kShade;
+  text.outlineColor = kOutline;
   text.outlineWidth = 2;
   return button;
 }
@@ -167,6 +175,7 @@ void Tip(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
 
 MenuAnchors BuildMenu(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& canvas = b.Canvas("MenuCanvas", kMenuOrder);
+  Backdrop(b, canvas);
   SceneObject& root = MenuBuilder::Child(canvas, "Menu");
   MenuAnchors anchors;
   anchors.menu = &root;

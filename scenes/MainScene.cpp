@@ -41,21 +41,11 @@ ui::MainMenuButtons& Controller(engine::Scene& scene) {
   return menu;
 }
 
-// The chosen table's backdrop behind everything, covering the window whatever its shape.
-void Backdrop(const MenuBuilder& b) {
-  SceneObject& canvas = b.Canvas("Backdrop", kBackdropOrder);
-  const int table = std::clamp(persist::Get(b.app().prefs(), persist::kChosenBackground), 0,
-                               economy::kBackgroundCount - 1);
-  b.Cover(MenuBuilder::Child(canvas, "Picture"), look::BackgroundPicture(table)).drawMode =
-      engine::SpriteDrawMode::Simple;
-}
-
 }  // namespace
 
 void BuildMain(engine::Scene& scene) {
   ui::MainMenuButtons& menu = Controller(scene);
   const MenuBuilder b(scene, menu.object().app());
-  Backdrop(b);
   const MenuAnchors anchors = BuildMenu(b, menu);
   menu.betCanvas = BuildBetPanel(scene, menu).betCanvas;
   BuildRewardButtons(*anchors.rewards, menu);

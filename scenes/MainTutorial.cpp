@@ -22,6 +22,8 @@ struct Page {
   const char* picture;
   Vec2 pictureSize;
   const char* text;
+  const char* backing = nullptr;  // a round button behind a white icon
+  const char* mark = nullptr;     // written on the picture
 };
 
 const Page kPages[] = {
@@ -46,7 +48,9 @@ const Page kPages[] = {
      {180, 180},
      "Take turns laying one card at a time, adding to a running count that may not pass 31. "
      "Making 15 or 31 scores 2, a pair 2, three of a kind 6, and a run of three or more one per "
-     "card. If you cannot lay a card, say go: your opponent scores 1 for the go or the last card."},
+     "card. If you cannot lay a card, say go: your opponent scores 1 for the go or the last card.",
+     nullptr,
+     "31"},
     {"The show",
      "Cards/CardTypes/CardType2",
      {240, 240},
@@ -59,13 +63,14 @@ const Page kPages[] = {
      {150, 150},
      "In the settings, auto count counts the show for you. Turn it off and switch on muggins to "
      "count your own hand: tap the cards of each combination, then take your points. Whatever "
-     "you miss goes to the computer. Fast count shows one summary per hand."},
+     "you miss goes to the computer. Fast count shows one summary per hand.",
+     "UI/ButtonRoundDark"},
     {"Coins and the skunk",
      "Icons/Coin",
      {150, 150},
      "Every game starts with a stake of at least 100 coins. A win pays it back twice, more at "
      "the harder levels. Winning by more than 30 is a skunk and pays more; while the skunk rule "
-     "is on, losing by more than 30 costs a second stake. Escape opens the menu to leave."},
+     "is on, losing by more than 30 costs a second stake. On this menu, Escape asks to leave."},
 };
 constexpr int kPageCount = static_cast<int>(std::size(kPages));
 
@@ -73,6 +78,7 @@ constexpr Vec2 kPageSize{1240, 800};
 constexpr float kPageDistance = 2000;  // the next page waits off the screen
 constexpr float kArrowX = 730;
 constexpr float kArrowSize = 110;
+constexpr float kBackingScale = 1.45f;
 
 void PageItem(const MenuBuilder& b, SceneObject& content, int index) {
   const Page& page = kPages[index];
@@ -80,16 +86,23 @@ void PageItem(const MenuBuilder& b, SceneObject& content, int index) {
   b.Sliced(item, "UI/Panel", kPageSize);
   item.AddComponent<DLW::UI::ScrollItem>();
   MenuBuilder::Label(item, "Title", {0, 300}, page.title, 58, kInk).bold = true;
-  b.Image(MenuBuilder::Child(item, "Picture", {0, 120}), page.picture, page.pictureSize);
-  engine::TextLabel& text = MenuBuilder::Label(item, "Text", {0, -150}, page.text, 34, kInk);
+  SceneObject& picture = MenuBuilder::Child(item, "Picture", {0, 115});
+  if (page.backing) {
+    b.Image(MenuBuilder::Child(picture, "Backing", {0, -6}), page.backing,
+            page.pictureSize * kBackingScale);
+  }
+  b.Image(MenuBuilder::Child(picture, "Image"), page.picture, page.pictureSize);
+  if (page.mark) MenuBuilder::Label(picture, "Mark", {0, 2}, page.mark, 76, kGold).bold = true;
+  engine::TextLabel& text = MenuBuilder::Label(item, "Text", {0, -30}, page.text, 34, kInk);
   text.maxWidth = kPageSize.x - 180;
+  text.verticalAlign = engine::TextVAlign::Top;
 }
 
 }  // namespace
 
 void BuildTutorial(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& canvas = b.Canvas("TutorialCanvas", kTutorialOrder);
-  b.Dim(canvas);
+  kit::Veil(canvas);
   SceneObject& pages = MenuBuilder::Child(canvas, "Pages", {0, 10});
   pages.AddComponent<engine::UiRect>(kPageSize);
   auto& scroll = pages.AddComponent<engine::ScrollView>();
@@ -110,14 +123,12 @@ void BuildTutorial(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   }
   b.RoundButton(canvas, "Close", {kPageSize.x / 2 - 30, 10 + kPageSize.y / 2 - 30},
                 "UI/ButtonRoundDark", "Icons/Close", 96, [&menu] { menu.CloseTutorial(); });
-  SceneObject& count = MenuBuilder::Child(canvas, "PageCount", {0, -450});
+  SceneObject& count = MenuBuilder::Child(canvas, "PageCount", {0, 10 - kPageSize.y / 2 + 60});
   auto& counter = count.AddComponent<ui::PageCounter>();
   counter.pages = &snap;
   counter.count = kPageCount;
-  counter.label = &MenuBuilder::Text(count, "1 / " + std::to_string(kPageCount), 34, kCream);
+  counter.label = &MenuBuilder::Text(count, "1 / " + std::to_string(kPageCount), 30, kMutedInk);
   counter.label->bold = true;
-  counter.label->outlineColor = kShade;
-  counter.label->outlineWidth = 2;
   menu.tutorialCanvas = &canvas;
   menu.tutorialManager = &snap;
   canvas.SetActive(false);

@@ -9,7 +9,6 @@
 #include "platform/Ui.h"
 
 namespace ui {
-namespace {
 
 const engine::Canvas* CanvasAbove(const engine::SceneObject& object) {
   for (const engine::SceneObject* o = &object; o; o = o->parent()) {
@@ -17,8 +16,6 @@ const engine::Canvas* CanvasAbove(const engine::SceneObject& object) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 engine::Vec2 VisibleCanvasSize(const engine::Component& onCanvas) {
   const engine::Canvas* canvas = CanvasAbove(onCanvas.object());

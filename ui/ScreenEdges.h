@@ -4,7 +4,15 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+namespace engine {
+class Canvas;
+class SceneObject;
+}  // namespace engine
+
 namespace ui {
+
+// The canvas an object is drawn on: its own or its nearest ancestor's; null off a canvas.
+const engine::Canvas* CanvasAbove(const engine::SceneObject& object);
 
 // The canvas units the window shows: the reference size, grown along the side the window's
 // shape adds (a 16:10 window shows more height than 16:9).

@@ -5,18 +5,9 @@
 
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
+#include "ui/ScreenEdges.h"
 
 namespace ui {
-namespace {
-
-const engine::Canvas* CanvasOf(const engine::SceneObject& object) {
-  for (const engine::SceneObject* o = &object; o; o = o->parent()) {
-    if (auto* canvas = o->GetComponent<engine::Canvas>()) return canvas;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void SettingsToggle::SetValue(float value) {
   value_ = std::clamp(value, kToggleOn, kToggleOff);
@@ -37,7 +28,7 @@ void SettingsToggle::OnBeginDrag(const engine::PointerEvent& e) {
 }
 
 void SettingsToggle::Follow(const engine::PointerEvent& e) {
-  const engine::Canvas* canvas = CanvasOf(object());
+  const engine::Canvas* canvas = CanvasAbove(object());
   engine::Vec2 local;
   if (!canvas || travel <= 0) return;
   if (!object().WorldMatrix().InvertXY(canvas->ScreenToCanvas(e.position), &local)) return;

@@ -20,51 +20,11 @@
 #include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "tests/services/ServiceFakes.h"
 #include "ui/MainMenuButtons.h"
 #include "ui/SettingsToggle.h"
 
 namespace menutest {
-
-// Every event the three services were given, one line each: "primary:NAME", "primary:NAME
-// PARAM=VALUE", "event:NAME" or "event:NAME PAYLOAD", "path:PATH" or "path:PATH=VALUE".
-class RecordingAnalytics final : public engine::PrimaryAnalytics,
-                                 public engine::EventAnalytics,
-                                 public engine::PathAnalytics {
- public:
-  std::vector<std::string> lines;
-
-  std::shared_ptr<const engine::ServiceReply> CheckReady() override {
-    return engine::ServiceReply::Answered();
-  }
-  void LogEvent(std::string_view name,
-                const std::vector<engine::AnalyticsParameter>& parameters) override {
-    std::string line = "primary:" + std::string(name);
-    for (const auto& p : parameters) {
-      if (const auto* text = std::get_if<std::string>(&p.value)) line += " " + p.name + "=" + *text;
-    }
-    lines.push_back(line);
-  }
-  void LogEvent(std::string_view name, std::string_view payload) override {
-    lines.push_back("event:" + std::string(name) +
-                    (payload.empty() ? "" : " " + std::string(payload)));
-  }
-  void LogAdRevenue(double, std::string_view, engine::AdFormat, std::string_view) override {}
-  void Start() override {}
-  void LogPath(std::string_view path, std::optional<float> value) override {
-    lines.push_back("path:" + std::string(path) +
-                    (value ? "=" + std::to_string(static_cast<int>(*value)) : ""));
-  }
-  void LogAdShown(engine::AdFormat, std::string_view, std::string_view) override {}
-
-  bool Has(std::string_view line) const {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
-  // Lines that start with `prefix`.
-  int Count(std::string_view prefix) const {
-    return static_cast<int>(std::count_if(
-        lines.begin(), lines.end(), [prefix](const auto& l) { return l.rfind(prefix, 0) == 0; }));
-  }
-};
 
 // 2025-03-10 10:00:00 local time.
 inline engine::DateTime TestNow() {
@@ -82,9 +42,7 @@ class MainMenuScene {
       : app({1, width, height}) {
     art::InstallResources(app.resources());
     app.SetWallClock(&clock);
-    app.services().SetPrimaryAnalytics(&analytics);
-    app.services().SetEventAnalytics(&analytics);
-    app.services().SetPathAnalytics(&analytics);
+    reports.Listen(app);
     app.services().SetNotifications(&notifications);
     if (prepare) prepare(app.prefs());
     scenes::RegisterScenes(app);
@@ -126,6 +84,16 @@ class MainMenuScene {
     return persist::Get(app.prefs(), key);
   }
   void Tap(std::string_view path) { ASSERT_TRUE(run.TapObject(path)) << path; }
+  // Whether the services were told exactly this line (fake::Reports writes one a report).
+  bool Reported(std::string_view line) const {
+    return std::find(reports.lines.begin(), reports.lines.end(), line) != reports.lines.end();
+  }
+  // How many reports start with `prefix`.
+  int ReportCount(std::string_view prefix) const {
+    return static_cast<int>(
+        std::count_if(reports.lines.begin(), reports.lines.end(),
+                      [prefix](const auto& l) { return l.rfind(prefix, 0) == 0; }));
+  }
   // Runs frames until the condition holds.
   void RunUntil(const std::function<bool()>& condition) {
     ASSERT_TRUE(run.RunUntil(condition, kMostFrames));
@@ -134,7 +102,7 @@ class MainMenuScene {
   engine::App app;
   engine::HeadlessRunner run{app};
   engine::ManualClock clock{TestNow()};
-  RecordingAnalytics analytics;
+  fake::Reports reports;
   engine::MemoryNotifications notifications;
 };
 

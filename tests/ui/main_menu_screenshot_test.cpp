@@ -1,5 +1,6 @@
-// The main menu, its settings and its profile with statistics, drawn at two window shapes to
-// PNG files to be looked at; every panel lies wholly inside the window.
+// The main menu and each of its panels (settings, profile with statistics, feedback, tutorial,
+// credits, exit), drawn at two window shapes to PNG files to be looked at; every panel lies
+// wholly inside the window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,11 +58,11 @@ class DrawnMenu : public menutest::MainMenuScene {
     return stage.image();
   }
 
-  // Whether everything drawn on the canvas but the dim over the window lies inside the window.
+  // Whether everything drawn on the canvas but the veil over the window lies inside the window.
   bool InsideWindow(std::string_view canvas) {
     const engine::SceneObject* root = Find(canvas);
     for (const engine::DrawItem& item : engine::BuildDrawList(app).items) {
-      if (!item.onCanvas || item.quads.empty() || item.source->object().name() == "Dim") continue;
+      if (!item.onCanvas || item.quads.empty() || item.source->object().name() == "Veil") continue;
       const engine::SceneObject* o = &item.source->object();
       while (o->parent())
         o = o->parent();
@@ -91,11 +92,15 @@ struct Shot {
 
 const Shot kShots[] = {{"menu", nullptr, "MenuCanvas"},
                        {"settings", "MenuCanvas/Menu/TopBar/SettingsButton", "SettingsCanvas"},
-                       {"profile", "MenuCanvas/Menu/Row/ProfileButton", "ProfileCanvas"}};
+                       {"profile", "MenuCanvas/Menu/Row/ProfileButton", "ProfileCanvas"},
+                       {"feedback", "MenuCanvas/Menu/TopBar/FeedbackButton", "ReportCanvas"},
+                       {"tutorial", "MenuCanvas/Menu/Row/TutorialButton", "TutorialCanvas"},
+                       {"credits", "MenuCanvas/Menu/Row/CreditsButton", "CreditsCanvas"},
+                       {"exit", "MenuCanvas/Menu/TopBar/ExitButton", "ExitCanvas"}};
 
 class MainMenuScreenshotTest : public testing::TestWithParam<Vec2> {};
 
-TEST_P(MainMenuScreenshotTest, DrawsTheMenuSettingsAndProfileInsideTheWindow) {
+TEST_P(MainMenuScreenshotTest, DrawsTheMenuAndEachPanelInsideTheWindow) {
   const Vec2 window = GetParam();
   for (const Shot& shot : kShots) {
     DrawnMenu menu(window);

@@ -2,8 +2,11 @@
 // through the real scene and taps on its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "look/Pictures.h"
 #include "platform/Log.h"
 #include "tests/ui/MainMenuScene.h"
 #include "ui/MenuTips.h"
@@ -28,10 +31,10 @@ TEST(MainMenuTest, AFreshInstallShowsTheFirstRunProfileAndSettings) {
   EXPECT_EQ(scene.Int(persist::kChanges107), 1);
   EXPECT_EQ(scene.Int(persist::kChanges104), 1);
   EXPECT_TRUE(scene.menu().firstSession);
-  EXPECT_EQ(scene.analytics.Count("path:LogEvent:General:LowCoin"), 0);
-  EXPECT_TRUE(scene.analytics.Has("path:LogScreen:Main Menu"));
-  EXPECT_TRUE(scene.analytics.Has("primary:main_menu"));
-  EXPECT_TRUE(scene.analytics.Has("event:main_menu"));
+  EXPECT_EQ(scene.ReportCount("path LogEvent:General:LowCoin"), 0);
+  EXPECT_TRUE(scene.Reported("path LogScreen:Main Menu"));
+  EXPECT_TRUE(scene.Reported("primary main_menu"));
+  EXPECT_TRUE(scene.Reported("second main_menu"));
   // The panels set up behind the menu and went once the setup was done.
   EXPECT_FALSE(scene.Shown("SettingsCanvas"));
   EXPECT_FALSE(scene.Shown("ProfileCanvas"));
@@ -53,9 +56,9 @@ TEST_P(LowCoinTest, TheLowCoinEventsGoOutBelowOneHundred) {
   });
   scene.Open();
   EXPECT_EQ(scene.Text("MenuCanvas/Menu/TopBar/CoinBar/Coin"), std::to_string(c.coins));
-  EXPECT_EQ(scene.analytics.Has("path:LogEvent:General:LowCoin=4"), c.lowCoin);
-  EXPECT_EQ(scene.analytics.Has("primary:low_on_coins"), c.lowCoin);
-  EXPECT_EQ(scene.analytics.Has("event:low_on_coins"), c.lowCoin);
+  EXPECT_EQ(scene.Reported("path LogEvent:General:LowCoin 4"), c.lowCoin);
+  EXPECT_EQ(scene.Reported("primary low_on_coins"), c.lowCoin);
+  EXPECT_EQ(scene.Reported("second low_on_coins"), c.lowCoin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, LowCoinTest,
@@ -95,7 +98,7 @@ TEST(MainMenuTest, EmptyFeedbackDoesNothingAndTextIsSentClosedAndCleared) {
   ASSERT_TRUE(scene.Shown("ReportCanvas"));
   scene.Tap("ReportCanvas/Report/Send");
   EXPECT_TRUE(scene.Shown("ReportCanvas"));
-  EXPECT_EQ(scene.analytics.Count("event:feedback"), 0);
+  EXPECT_EQ(scene.ReportCount("second feedback"), 0);
 
   scene.Tap("ReportCanvas/Report/Input");
   scene.app.input().TextTyped("The \"go\" came late\\");
@@ -103,9 +106,9 @@ TEST(MainMenuTest, EmptyFeedbackDoesNothingAndTextIsSentClosedAndCleared) {
   scene.Tap("ReportCanvas/Report/Send");
   EXPECT_FALSE(scene.Shown("ReportCanvas"));
   EXPECT_EQ(scene.menu().reportInputField->text, "");
-  EXPECT_TRUE(scene.analytics.Has("path:LogEvent:Feedback:The \"go\" came late\\"));
-  EXPECT_TRUE(scene.analytics.Has("primary:feedback feedback_text=The \"go\" came late\\"));
-  EXPECT_TRUE(scene.analytics.Has(R"(event:feedback {"feedback_text":"The \"go\" came late\\"})"));
+  EXPECT_TRUE(scene.Reported("path LogEvent:Feedback:The \"go\" came late\\"));
+  EXPECT_TRUE(scene.Reported("primary feedback feedback_text=The \"go\" came late\\"));
+  EXPECT_TRUE(scene.Reported(R"(second feedback {"feedback_text":"The \"go\" came late\\"})"));
 }
 
 TEST(MainMenuTest, TheTutorialStartsAtItsFirstPageEachTimeItOpens) {
@@ -113,8 +116,8 @@ TEST(MainMenuTest, TheTutorialStartsAtItsFirstPageEachTimeItOpens) {
   scene.Open();
   scene.Tap("MenuCanvas/Menu/Row/TutorialButton");
   ASSERT_TRUE(scene.Shown("TutorialCanvas"));
-  EXPECT_TRUE(scene.analytics.Has("primary:tutorial_begin"));
-  EXPECT_TRUE(scene.analytics.Has("event:tutorial_start"));
+  EXPECT_TRUE(scene.Reported("primary tutorial_begin"));
+  EXPECT_TRUE(scene.Reported("second tutorial_start"));
   scene.Tap("TutorialCanvas/ArrowRight");
   scene.Tap("TutorialCanvas/ArrowRight");
   scene.RunUntil([&] { return !scene.menu().tutorialManager->gliding(); });
@@ -122,7 +125,7 @@ TEST(MainMenuTest, TheTutorialStartsAtItsFirstPageEachTimeItOpens) {
   EXPECT_EQ(scene.Text("TutorialCanvas/PageCount"), "3 / 7");
   scene.Tap("TutorialCanvas/Close");
   EXPECT_FALSE(scene.Shown("TutorialCanvas"));
-  EXPECT_TRUE(scene.analytics.Has("event:tutorial_end"));
+  EXPECT_TRUE(scene.Reported("second tutorial_end"));
   scene.Tap("MenuCanvas/Menu/Row/TutorialButton");
   scene.RunUntil([&] { return !scene.menu().tutorialManager->gliding(); });
   EXPECT_EQ(scene.menu().tutorialManager->currentScreen(), 0);
@@ -180,10 +183,10 @@ TEST(MainMenuTest, TheProfileReportsOpeningAndClosing) {
   EXPECT_EQ(scene.Get<engine::Canvas>("ProfileCanvas")->sortingOrder, 100);
   scene.Tap("ProfileCanvas/Profile/Close");
   EXPECT_FALSE(scene.Shown("ProfileCanvas"));
-  EXPECT_TRUE(scene.analytics.Has("primary:open_profile"));
-  EXPECT_TRUE(scene.analytics.Has("event:open_profile"));
-  EXPECT_TRUE(scene.analytics.Has("primary:close_profile"));
-  EXPECT_TRUE(scene.analytics.Has("event:close_profile"));
+  EXPECT_TRUE(scene.Reported("primary open_profile"));
+  EXPECT_TRUE(scene.Reported("second open_profile"));
+  EXPECT_TRUE(scene.Reported("primary close_profile"));
+  EXPECT_TRUE(scene.Reported("second close_profile"));
 }
 
 TEST(MainMenuTest, TheShopSaysItIsComingAndDoesNotOpen) {
@@ -193,33 +196,32 @@ TEST(MainMenuTest, TheShopSaysItIsComingAndDoesNotOpen) {
   EXPECT_FALSE(scene.Get<engine::Button>("MenuCanvas/Menu/Row/ShopButton")->interactable);
 }
 
+// A player with 1000 coins whose return reminder, notification 7, has not paid yet.
+void ReminderPending(engine::PreferenceStore& prefs) {
+  persist::Set(prefs, persist::kLevel, 5);
+  persist::Set(prefs, persist::kCoin, 1000);
+  persist::Set(prefs, persist::kMissedYouNotificationId, 7);
+  persist::Set(prefs, persist::kRewardGotten, 0);
+}
+
 TEST(MainMenuTest, TheMissedYouRewardIsCollectedOnce) {
-  MainMenuScene scene([](engine::PreferenceStore& prefs) {
-    persist::Set(prefs, persist::kLevel, 5);
-    persist::Set(prefs, persist::kCoin, 1000);
-    persist::Set(prefs, persist::kMissedYouNotificationId, 7);
-    persist::Set(prefs, persist::kRewardGotten, 0);
-  });
+  MainMenuScene scene(ReminderPending);
   scene.notifications.SetLaunchedFrom(engine::OpenedNotification{7, "250"});
   scene.Open();
   EXPECT_EQ(scene.Int(persist::kCoin), 1250);
   EXPECT_EQ(scene.Text("MenuCanvas/Menu/TopBar/CoinBar/Coin"), "1250");
   EXPECT_EQ(scene.Int(persist::kRewardGotten), 1);
   EXPECT_EQ(scene.Int(persist::kMissedYouNotificationId), -1);
-  EXPECT_TRUE(scene.analytics.Has("event:missed_you_notification_collected"));
+  EXPECT_TRUE(scene.Reported("second missed_you_notification_collected"));
   // The app opened from the same notification again: the menu loads anew and pays nothing.
   persist::Set(scene.app.prefs(), persist::kRewardGotten, 0);
   scene.Open();
   EXPECT_EQ(scene.Int(persist::kCoin), 1250);
-  EXPECT_EQ(scene.analytics.Count("event:missed_you_notification_collected"), 1);
+  EXPECT_EQ(scene.ReportCount("second missed_you_notification_collected"), 1);
 }
 
 TEST(MainMenuTest, AReminderWithoutANumberPaysNothing) {
-  MainMenuScene scene([](engine::PreferenceStore& prefs) {
-    persist::Set(prefs, persist::kLevel, 5);
-    persist::Set(prefs, persist::kCoin, 1000);
-    persist::Set(prefs, persist::kMissedYouNotificationId, 7);
-  });
+  MainMenuScene scene(ReminderPending);
   scene.notifications.SetLaunchedFrom(engine::OpenedNotification{7, "lots"});
   scene.Open();
   EXPECT_EQ(scene.Int(persist::kCoin), 1000);
@@ -244,6 +246,92 @@ TEST(MainMenuTest, TheSceneBuildsWithEveryPictureInPlace) {
     root->GetComponentsInChildren(sprites);
   EXPECT_GT(sprites.size(), 60u);
   EXPECT_EQ(engine::Log::Recent().find("no picture"), std::string::npos) << engine::Log::Recent();
+}
+
+}  // namespace
+
+namespace {
+
+// The panels of the bet screen and the free coins, reached through the real menu's buttons.
+TEST(MainMenuTest, PlayOpensTheBetPanelAndItsStartLoadsTheGame) {
+  MainMenuScene scene;
+  scene.Open();
+  scene.Tap("MenuCanvas/Menu/PlayButton");
+  ASSERT_TRUE(scene.Shown("BetCanvas"));
+  scene.Tap("BetCanvas/Panel/PlayButton");
+  scene.RunUntil([&] { return scene.app.scenes().active().name() == scenes::kIngame; });
+  EXPECT_EQ(scene.Int(persist::kCoin), 400);
+  EXPECT_EQ(scene.Int(persist::kBet), 100);
+}
+
+TEST(MainMenuTest, TheDailyRewardPaysIntoTheMenusCoinLabelAndAnnouncesTheGift) {
+  MainMenuScene scene;
+  scene.Open();
+  scene.run.RunFrames(60);  // the daily button's first check
+  scene.Tap("MenuCanvas/Menu/Rewards/DailyButton");
+  EXPECT_EQ(scene.Int(persist::kCoin), 600);
+  EXPECT_EQ(scene.Text("MenuCanvas/Menu/TopBar/CoinBar/Coin"), "600");
+  ASSERT_TRUE(scene.Shown("GiftCanvas"));
+  EXPECT_EQ(scene.menu().giftCanvas->Child(3).GetComponent<engine::TextLabel>()->text, "+100");
+  // The gift's second child turns and its third bobs from the menu's start on.
+  const float turned = scene.menu().giftCanvas->Child(1).localEulerAngles.z;
+  const float raised = scene.menu().giftCanvas->Child(2).localPosition.y;
+  scene.run.RunFrames(5);
+  EXPECT_NE(scene.menu().giftCanvas->Child(1).localEulerAngles.z, turned);
+  EXPECT_NE(scene.menu().giftCanvas->Child(2).localPosition.y, raised);
+}
+
+}  // namespace
+
+namespace {
+
+struct PortraitCase {
+  int stored;
+  int shown;  // the portrait shown and the picker's item
+};
+
+class PortraitTest : public testing::TestWithParam<PortraitCase> {};
+
+// The picker starts on the stored portrait; an index without a picture, which only a damaged
+// store holds, shows the nearest one and is stored as that once the picker reports it.
+TEST_P(PortraitTest, ThePickerStartsOnTheStoredPortraitAndAnArrowChoosesTheNext) {
+  const PortraitCase c = GetParam();
+  MainMenuScene scene([&](engine::PreferenceStore& prefs) {
+    persist::Set(prefs, persist::kLevel, 2);
+    persist::Set(prefs, persist::kChanges107, 1);  // past the migration, which renumbers some
+    persist::Set(prefs, persist::kChosenPortrait, c.stored);
+  });
+  scene.Open();
+  EXPECT_EQ(scene.menu().portraitSetter->currentScreen(), c.shown);
+  EXPECT_EQ(scene.menu().portraitImage->sprite->path, look::AvatarPicture(c.shown));
+  EXPECT_EQ(scene.Int(persist::kChosenPortrait), c.shown);
+  scene.Tap("MenuCanvas/Menu/Row/ProfileButton");
+  scene.Tap("ProfileCanvas/Profile/ArrowLeft");
+  const int chosen = std::max(c.shown - 1, 0);
+  EXPECT_EQ(scene.Int(persist::kChosenPortrait), chosen);
+  EXPECT_EQ(scene.menu().portraitImage->sprite->path, look::AvatarPicture(chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, PortraitTest,
+                         testing::Values(PortraitCase{0, 0}, PortraitCase{7, 7},
+                                         PortraitCase{20, 20}, PortraitCase{21, 20},
+                                         PortraitCase{99, 20}, PortraitCase{-3, 0}),
+                         [](const testing::TestParamInfo<PortraitCase>& info) {
+                           return "stored" + std::to_string(info.param.stored + 100);
+                         });
+
+TEST(MainMenuTest, TheRunsProfileIsMadeOnceAndOutlivesTheMenu) {
+  MainMenuScene scene;
+  economy::GameInfo* profile = economy::GameInfo::instance(scene.app);
+  ASSERT_NE(profile, nullptr);
+  scenes::CreateRunObjects(scene.app);
+  scene.Open();
+  scene.app.scenes().LoadSceneImmediately(scenes::kIngame);
+  EXPECT_EQ(economy::GameInfo::instance(scene.app), profile);
+  std::vector<economy::GameInfo*> all;
+  for (engine::SceneObject* root : scene.app.scenes().AllRoots())
+    root->GetComponentsInChildren(all);
+  EXPECT_EQ(all, std::vector<economy::GameInfo*>{profile});
 }
 
 }  // namespace
