@@ -57,6 +57,8 @@ class BetScreenButtons : public engine::Component {
   void MediumDifficulty() { SelectDifficulty(1); }
   void HardDifficulty() { SelectDifficulty(2); }
   void ExpertDifficulty() { SelectDifficulty(3); }
+  // Any of the four by index (0 Easy .. 3 Expert); another index is ignored.
+  void SelectDifficulty(int index);
   void OnSliderValueUpdate(float value);
   // The end of typing in the stake field: the stake is brought into the allowed range.
   void OnWrittenBet();
@@ -68,7 +70,6 @@ class BetScreenButtons : public engine::Component {
   void SkunkController();
 
  private:
-  void SelectDifficulty(int index);
   void OnShown();
   void SetStake(int stake);
   void Click();

@@ -47,6 +47,14 @@ engine::TextLabel& Label(engine::SceneObject& object, std::string text, float si
   return label;
 }
 
+engine::SceneObject& DarkPanel(engine::SceneObject& parent, std::string name, engine::Vec2 at,
+                               engine::Vec2 size) {
+  engine::SceneObject& panel = Child(parent, std::move(name), at);
+  Picture(panel, "UI/PanelDark", size, true);
+  Picture(Child(panel, "Face"), "UI/PanelDark", size, true);
+  return panel;
+}
+
 engine::SceneObject& Veil(engine::SceneObject& canvas) {
   engine::SceneObject& veil = Child(canvas, "Veil");
   Picture(veil, "UI/Blocker", kVeilSize, true);

@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/Render.h"
+#include "scenes/IngameBuilder.h"
 
 namespace engine {
 class Button;
@@ -17,9 +18,10 @@ class SceneObject;
 
 namespace scenes::kit {
 
-inline const engine::Color kCream = engine::Color::FromBytes(245, 236, 210);
-inline const engine::Color kGold = engine::Color::FromBytes(255, 214, 102);
-inline const engine::Color kInk = engine::Color::FromBytes(40, 34, 30);
+// The menu's panels speak with the game table's colours.
+using ingame::kCream;
+using ingame::kGold;
+using ingame::kInk;
 inline const engine::Color kWarning = engine::Color::FromBytes(255, 120, 108);
 inline const engine::Color kOutline{0, 0, 0, 0.55f};
 inline constexpr float kOutlineWidth = 3;
@@ -37,6 +39,10 @@ engine::SpriteRenderer& Picture(engine::SceneObject& object, std::string_view pa
 // A label of `size` units, bold unless said otherwise, with a soft dark outline.
 engine::TextLabel& Label(engine::SceneObject& object, std::string text, float size,
                          engine::Color colour, bool bold = true);
+
+// The dark panel of a pop-up, drawn twice over so that nothing of the menu shows through it.
+engine::SceneObject& DarkPanel(engine::SceneObject& parent, std::string name, engine::Vec2 at,
+                               engine::Vec2 size);
 
 // A screen-wide dark veil that takes every touch under a pop-up.
 engine::SceneObject& Veil(engine::SceneObject& canvas);

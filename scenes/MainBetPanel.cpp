@@ -32,9 +32,6 @@ constexpr float kDifficultyY = 226;
 constexpr Vec2 kDifficultySize{240, 100};
 constexpr float kDifficultyStep = 262;
 constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard", "Expert"};
-constexpr void (economy::BetScreenButtons::*kSelectDifficulty[])() = {
-    &economy::BetScreenButtons::EasyDifficulty, &economy::BetScreenButtons::MediumDifficulty,
-    &economy::BetScreenButtons::HardDifficulty, &economy::BetScreenButtons::ExpertDifficulty};
 // The chosen difficulty is the one that cannot be pressed: it shows gold, the others slate.
 const engine::Color kChoiceColour = engine::Color::FromBytes(112, 128, 168);
 const engine::Color kChoicePressed = engine::Color::FromBytes(90, 104, 140);
@@ -74,10 +71,9 @@ void Header(SceneObject& panel, economy::BetScreenButtons& bet) {
 
 engine::Button& DifficultyButton(SceneObject& panel, int index, economy::BetScreenButtons& bet) {
   const float x = (static_cast<float>(index) - 1.5f) * kDifficultyStep;
-  engine::Button& button =
-      Button(panel, std::string(kDifficultyNames[index]) + "Button", {x, kDifficultyY},
-             "UI/ButtonChoice", kDifficultySize, kDifficultyNames[index], 40,
-             [&bet, index] { (bet.*kSelectDifficulty[index])(); });
+  engine::Button& button = Button(
+      panel, std::string(kDifficultyNames[index]) + "Button", {x, kDifficultyY}, "UI/ButtonChoice",
+      kDifficultySize, kDifficultyNames[index], 40, [&bet, index] { bet.SelectDifficulty(index); });
   button.normalColor = kChoiceColour;
   button.pressedColor = kChoicePressed;
   button.disabledColor = kChosenColour;
@@ -187,8 +183,7 @@ economy::BetScreenButtons& BuildBetPanel(engine::Scene& scene, ui::MainMenuButto
 
   SceneObject& canvas = CanvasRoot(scene, "BetCanvas", kBetCanvasOrder);
   Veil(canvas);
-  SceneObject& panel = Child(canvas, "Panel", {0, kPanelY});
-  Picture(panel, "UI/PanelDark", kPanelSize, true);
+  SceneObject& panel = DarkPanel(canvas, "Panel", {0, kPanelY}, kPanelSize);
   Header(panel, bet);
   Difficulties(panel, bet);
   StakeField(panel, bet);

@@ -19,8 +19,9 @@ using namespace kit;
 constexpr Vec2 kDailySize{420, 130};
 constexpr Vec2 kWatchAt{0, -160};
 constexpr Vec2 kWatchSize{420, 130};
-constexpr Vec2 kBloomSize{560, 560};
+constexpr Vec2 kBloomSize{460, 460};
 constexpr float kBloomSpinSeconds = 12;
+const engine::Color kWatchWaiting = engine::Color::FromBytes(150, 150, 158, 235);
 constexpr Vec2 kFreeTagAt{170, 58};
 constexpr Vec2 kFreeTagSize{140, 64};
 // Half faded until the menu finds the reward ready.
@@ -34,6 +35,7 @@ constexpr Vec2 kDialogButtonSize{320, 116};
 constexpr Vec2 kRaysSize{920, 920};
 constexpr Vec2 kGiftAt{0, 40};
 constexpr float kGiftSize = 320;
+constexpr Vec2 kGiftBackingSize{1000, 960};
 
 void DailyButton(SceneObject& parent, ui::MainMenuButtons& menu) {
   SceneObject& daily = Child(parent, "DailyButton");
@@ -63,6 +65,8 @@ void WatchButton(SceneObject& parent, ui::MainMenuButtons& menu) {
 
   engine::Button& watch = Button(parent, "WatchButton", kWatchAt, "UI/ButtonGold", kWatchSize,
                                  "FREE COINS", 40, [&menu] { menu.WatchButton(); });
+  // Until a video is ready the button stays dim but solid, so it still reads as a button.
+  watch.disabledColor = kWatchWaiting;
   watch.interactable = false;
   watch.object().Find("Text")->localPosition.x = 40;
   Picture(Child(watch.object(), "Icon", {-140, 4}), "Icons/Video", {86, 86});
@@ -78,16 +82,15 @@ void WatchButton(SceneObject& parent, ui::MainMenuButtons& menu) {
 SceneObject& Dialog(engine::Scene& scene, ui::MainMenuButtons& menu) {
   SceneObject& canvas = CanvasRoot(scene, "WatchAdCanvas", kWatchAdCanvasOrder);
   Veil(canvas);
-  SceneObject& panel = Child(canvas, "Panel");
-  Picture(panel, "UI/PanelDark", kDialogSize, true);
+  SceneObject& panel = DarkPanel(canvas, "Panel", {}, kDialogSize);
   SceneObject& ribbon = Child(panel, "Title", kDialogRibbonAt);
   Picture(ribbon, "UI/RibbonGold", kRibbonSize);
   Label(Child(ribbon, "Text", {0, 12}), "FREE COINS", 50, engine::kWhite);
   Picture(Child(panel, "Icon", {0, 100}), "Icons/Video", {150, 150});
-  menu.watchAdText = &Label(Child(panel, "Text", {0, -40}), "", 40, kCream);
-  menu.cancelButton = &Button(panel, "CancelButton", {-190, -180}, "UI/ButtonSecondary",
+  menu.watchAdText = &Label(Child(panel, "Text", {0, -28}), "", 40, kCream);
+  menu.cancelButton = &Button(panel, "CancelButton", {-190, -158}, "UI/ButtonSecondary",
                               kDialogButtonSize, "NO, THANKS", 38, [&menu] { menu.WatchCancel(); });
-  menu.okButton = &Button(panel, "OkButton", {190, -180}, "UI/ButtonPrimary", kDialogButtonSize,
+  menu.okButton = &Button(panel, "OkButton", {190, -158}, "UI/ButtonPrimary", kDialogButtonSize,
                           "WATCH", 44, [&menu] { menu.Watch(); });
   canvas.SetActive(false);
   return canvas;
@@ -96,7 +99,8 @@ SceneObject& Dialog(engine::Scene& scene, ui::MainMenuButtons& menu) {
 // Its children 1 and 2 spin and bob (started with the menu), child 3 shows the amount.
 SceneObject& Gift(engine::Scene& scene, ui::MainMenuButtons& menu) {
   SceneObject& canvas = CanvasRoot(scene, "GiftCanvas", kGiftCanvasOrder);
-  Veil(canvas);
+  // A dark card under the gift, part of the veil so that the animated children keep their places.
+  DarkPanel(Veil(canvas), "Backing", {}, kGiftBackingSize);
   Picture(Child(canvas, "Rays", kGiftAt), "UI/Rays", kRaysSize).color = kGold;
   Picture(Child(canvas, "Gift", kGiftAt), "Icons/Gift", {kGiftSize, kGiftSize});
   Label(Child(canvas, "Amount", {0, -210}), "", 120, kGold).outlineWidth = 6;

@@ -5,14 +5,12 @@
 
 #include <optional>
 #include <string>
+#include "tests/services/ServiceFakes.h"
 
 namespace {
 
 using engine::DateTime;
-
-DateTime At(int year, int month, int day, int hour, int minute, int second) {
-  return DateTime::FromCivil({year, month, day, hour, minute, second}).value();
-}
+using fake::At;
 
 const DateTime kTaken = At(2024, 3, 10, 10, 0, 0);
 

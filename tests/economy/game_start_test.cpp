@@ -11,41 +11,16 @@
 #include "platform/App.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Notifications.h"
+#include "tests/services/ServiceFakes.h"
 
 namespace {
 
 namespace pk = persist;
 
-// Every report as one line, in the order the services heard them.
-struct Reports final : engine::PrimaryAnalytics, engine::EventAnalytics, engine::PathAnalytics {
-  std::vector<std::string> lines;
-  std::shared_ptr<const engine::ServiceReply> CheckReady() override {
-    return engine::ServiceReply::Answered();
-  }
-  void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& p) override {
-    std::string line = "primary " + std::string(name);
-    for (const auto& parameter : p)
-      line += " " + parameter.name + "=" + std::get<std::string>(parameter.value);
-    lines.push_back(line);
-  }
-  void LogEvent(std::string_view name, std::string_view payload) override {
-    lines.push_back("second " + std::string(name) + " " + std::string(payload));
-  }
-  void LogAdRevenue(double, std::string_view, engine::AdFormat, std::string_view) override {}
-  void Start() override {}
-  void LogPath(std::string_view path, std::optional<float> value) override {
-    lines.push_back("path " + std::string(path) +
-                    (value ? " " + std::to_string(static_cast<int>(*value)) : ""));
-  }
-  void LogAdShown(engine::AdFormat, std::string_view, std::string_view) override {}
-};
-
 struct GameStartTest : testing::Test {
   GameStartTest() {
     app.SetPreferenceStore(&prefs);
-    app.services().SetPrimaryAnalytics(&reports);
-    app.services().SetEventAnalytics(&reports);
-    app.services().SetPathAnalytics(&reports);
+    reports.Listen(app);
     app.services().SetNotifications(&reminders);
     pk::Set(prefs, pk::kLevel, 1);
     pk::Set(prefs, pk::kNotificationPermission, "Allowed");
@@ -53,7 +28,7 @@ struct GameStartTest : testing::Test {
   engine::App app;
   engine::MemoryPreferenceStore prefs;
   engine::MemoryNotifications reminders;
-  Reports reports;
+  fake::Reports reports;
 };
 
 struct StakeCase {

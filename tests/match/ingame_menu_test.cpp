@@ -151,9 +151,13 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
   Tap("PauseScreen/Panel/Surrender");
   ASSERT_TRUE(Shown("SurrenderSure"));
   EXPECT_EQ(menu().surrenderText->text, c.question);
+  // What the surrender did is read before the main menu starts and adds its own reports.
   Tap("SurrenderSure/Panel/Yes");
-  // What the surrender reported and stored, before the main menu opens: it reports itself and
-  // brings the store up to date.
+  EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
+  EXPECT_EQ(Stat("Coin") - c.stake.coin, c.coinChange);
+  for (const char* key : {"EasyLose", "MediumLose", "HardLose", "ExpertLose"})
+    EXPECT_EQ(Stat(key), std::string(key) == c.lossKey ? 1 : 0) << key;
+  EXPECT_EQ(Stat("TotalLose"), 0);
   const float difference = static_cast<float>(c.human - c.computer);
   std::vector<PathEvent> paths;
   if (c.firstSession) {
@@ -171,12 +175,7 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
       services.analytics.named,
       (std::vector<NamedEvent>{{"level_exit", std::string("{\"action\":\"") + c.action + "\"}"}}));
   EXPECT_EQ(services.ads.interstitialsShown, 1);
-  EXPECT_EQ(Stat("Coin") - c.stake.coin, c.coinChange);
-  for (const char* key : {"EasyLose", "MediumLose", "HardLose", "ExpertLose"})
-    EXPECT_EQ(Stat(key), std::string(key) == c.lossKey ? 1 : 0) << key;
-  EXPECT_EQ(Stat("TotalLose"), 0);
   run->RunFrames(1);
-  EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
   EXPECT_EQ(app->clock().timeScale, 1.0f) << "the main menu starts the clock again";
 }
 
@@ -230,13 +229,12 @@ TEST_F(MenuTest, TheReturnQuestionLeavesWithoutALossOrCoinsAndItsNoStaysInTheMen
   EXPECT_TRUE(Shown("PauseScreen"));
   EXPECT_EQ(app->clock().timeScale, 0.0f);
   Tap("PauseScreen/Panel/MainMenu");
+  // Read before the main menu starts and adds its own reports.
   Tap("MainMenuSure/Panel/Yes");
-  // Nothing is reported for leaving this way; the main menu then reports itself as it opens.
-  EXPECT_TRUE(services.analytics.paths.empty());
-  run->RunFrames(1);
   EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
   EXPECT_EQ(Stat("Coin"), 1000);
   EXPECT_EQ(Stat("MediumLose"), 0);
+  EXPECT_TRUE(services.analytics.paths.empty());
   EXPECT_EQ(services.ads.interstitialsShown, 1);
 }
 

@@ -1,4 +1,4 @@
-// A headless main menu with the bet panel and the free coins, its clock, ads and reports in hand.
+// The main menu on a headless app, its clock, rewarded videos and analytics in the test's hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,22 +9,19 @@
 #include <vector>
 
 #include "economy/BetScreenButtons.h"
-#include "economy/GameInfo.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
-#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Render.h"
-#include "platform/Scene.h"
 #include "platform/TextLayout.h"
 #include "platform/Ui.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "scenes/CanvasKit.h"
-#include "scenes/MainBetPanel.h"
-#include "scenes/MainRewards.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
+#include "scenes/Scenes.h"
 #include "tests/render/FakeText.h"
+#include "tests/services/ServiceFakes.h"
 #include "ui/MainMenuButtons.h"
 
 namespace menu_test {
@@ -32,93 +29,14 @@ namespace menu_test {
 using engine::SceneObject;
 using engine::Vec2;
 
-// Rewarded videos that are ready when the test says so; counts what was shown.
-struct FakeAds final : engine::Advertising {
-  bool rewardedReady = false;
-  int rewardedShown = 0;
-  void SetListener(engine::AdListener*) override {}
-  void Start(const engine::AdSettings&) override {}
-  void SetCanRequestAds(bool) override {}
-  void Load(engine::AdFormat) override {}
-  bool IsReady(engine::AdFormat f) const override {
-    return f == engine::AdFormat::Rewarded && rewardedReady;
-  }
-  bool Show(engine::AdFormat f) override {
-    if (!IsReady(f)) return false;
-    ++rewardedShown;
-    return true;
-  }
-};
-
-// What the three analytics services were told, one line per report.
-struct Reports final : engine::PrimaryAnalytics, engine::EventAnalytics, engine::PathAnalytics {
-  std::vector<std::string> lines;
-
-  std::shared_ptr<const engine::ServiceReply> CheckReady() override {
-    return engine::ServiceReply::Answered();
-  }
-  void LogEvent(std::string_view name, const std::vector<engine::AnalyticsParameter>& p) override {
-    std::string line = "primary " + std::string(name);
-    for (const auto& parameter : p) {
-      line += " " + parameter.name + "=";
-      if (auto* text = std::get_if<std::string>(&parameter.value)) line += *text;
-    }
-    lines.push_back(line);
-  }
-  void LogEvent(std::string_view name, std::string_view payload) override {
-    lines.push_back("second " + std::string(name) + (payload.empty() ? "" : " ") +
-                    std::string(payload));
-  }
-  void LogAdRevenue(double, std::string_view, engine::AdFormat, std::string_view) override {}
-  void Start() override {}
-  void LogPath(std::string_view path, std::optional<float> value) override {
-    lines.push_back("path " + std::string(path) +
-                    (value ? " " + std::to_string(static_cast<int>(*value)) : ""));
-  }
-  void LogAdShown(engine::AdFormat, std::string_view, std::string_view) override {}
-};
-
-inline engine::DateTime At(int year, int month, int day, int hour, int minute, int second) {
-  return engine::DateTime::FromCivil({year, month, day, hour, minute, second}).value();
-}
-
-// Stands in for the main menu's scene start: the parts of it that the free coins rely on.
-struct MenuStart : engine::Component {
-  ui::MainMenuButtons* menu = nullptr;
-  engine::TextLabel* coins = nullptr;
-  void Start() override {
-    if (auto* info = economy::GameInfo::instance(app())) info->InitializeCoinUI(coins, nullptr);
-    menu->StartGiftMotion();
-    menu->ReadPlayDate();
-    menu->StartSequence(menu->ControlAd());
-    menu->StartSequence(menu->ControlDaily());
-  }
-};
+using fake::At;
 
 // The paths the tests touch.
-inline constexpr const char* kPlayPath = "MenuCanvas/PlayButton";
-inline constexpr const char* kDailyPath = "MenuCanvas/Rewards/DailyButton";
-inline constexpr const char* kWatchPath = "MenuCanvas/Rewards/WatchButton";
+inline constexpr const char* kPlayPath = "MenuCanvas/Menu/PlayButton";
+inline constexpr const char* kDailyPath = "MenuCanvas/Menu/Rewards/DailyButton";
+inline constexpr const char* kWatchPath = "MenuCanvas/Menu/Rewards/WatchButton";
 inline constexpr const char* kBetPanel = "BetCanvas/Panel/";
-
-inline void BuildStandIn(engine::Scene& scene) {
-  SceneObject& info = scene.CreateObject("GameInfo");
-  info.AddComponent<economy::GameInfo>();
-  SceneObject& camera = scene.CreateObject("Main Camera");
-  camera.AddComponent<engine::Camera>();
-  auto& menu = camera.AddComponent<ui::MainMenuButtons>();
-  menu.source = &camera.AddComponent<engine::AudioSource>();
-  SceneObject& canvas = scenes::kit::CanvasRoot(scene, "MenuCanvas", 0);
-  auto& start = canvas.AddComponent<MenuStart>();
-  start.menu = &menu;
-  start.coins = &scenes::kit::Label(scenes::kit::Child(canvas, "Coin", {0, 480}), "", 40,
-                                    scenes::kit::kCream);
-  economy::BetScreenButtons& bet = scenes::BuildBetPanel(scene, menu);
-  scenes::kit::Button(canvas, "PlayButton", {0, -400}, "UI/ButtonPrimary", {300, 100}, "PLAY", 40,
-                      [&bet] { bet.betCanvas->SetActive(true); });
-  scenes::BuildRewardButtons(scenes::kit::Child(canvas, "Rewards", {600, 0}), menu);
-  scenes::BuildRewardPopUps(scene, menu);
-}
+inline constexpr int kMenuSetUpFrames = 600;
 
 class MenuTable : public testing::Test {
  protected:
@@ -128,6 +46,7 @@ class MenuTable : public testing::Test {
   void Profile(int coins, int level = 1) {
     persist::Set(prefs, persist::kCoin, coins);
     persist::Set(prefs, persist::kLevel, level);
+    persist::Set(prefs, persist::kNeededExp, 300);
     persist::Set(prefs, persist::kBet, 100);
     persist::Set(prefs, persist::kDif, 1);
     persist::Set(prefs, persist::kFirstSession, 1);
@@ -144,15 +63,21 @@ class MenuTable : public testing::Test {
     app->SetWallClock(&clock);
     app->SetFontMetrics(&metrics);
     app->services().SetAds(&ads);
-    app->services().SetPrimaryAnalytics(&reports);
-    app->services().SetEventAnalytics(&reports);
-    app->services().SetPathAnalytics(&reports);
+    reports.Listen(*app);
     Prepare();
-    app->scenes().Register(scenes::kMain, BuildStandIn);
-    app->scenes().Register(scenes::kIngame, [](engine::Scene&) {});
+    scenes::RegisterScenes(*app);
+    scenes::CreateRunObjects(*app);
     app->scenes().LoadSceneImmediately(scenes::kMain);
     run = std::make_unique<engine::HeadlessRunner>(*app);
-    run->RunFrames(2);
+    // Until the menu has set its settings up and hidden its panels.
+    ASSERT_TRUE(run->RunUntil(
+        [this] {
+          return app->scenes()
+              .Find("Main Camera")
+              ->GetComponent<ui::MainMenuButtons>()
+              ->canMoveSettings;
+        },
+        kMenuSetUpFrames));
     menu = app->scenes().Find("Main Camera")->GetComponent<ui::MainMenuButtons>();
     bet = app->scenes().Find("BetScreen")->GetComponent<economy::BetScreenButtons>();
   }
@@ -217,8 +142,8 @@ class MenuTable : public testing::Test {
   engine::MemoryPreferenceStore prefs;
   engine::ManualClock clock{At(2024, 3, 10, 10, 0, 0)};
   fake::Metrics metrics;
-  FakeAds ads;
-  Reports reports;
+  fake::Ads ads;
+  fake::Reports reports;
   std::unique_ptr<engine::App> app;
   std::unique_ptr<engine::HeadlessRunner> run;
   ui::MainMenuButtons* menu = nullptr;

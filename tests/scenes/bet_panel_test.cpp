@@ -227,8 +227,11 @@ TEST_F(MenuTable, TheExplanationGoesWhenAGameStartsAndTheCloseButtonHidesThePane
   OpenBet();
   TapLink(*bet->skunkText, "skunk");
   ASSERT_TRUE(bet->skunkPopup->activeSelf());
-  Tap(Panel("PlayButton"));
+  // Pressed in code, so the panel can be looked at before the game scene replaces it.
+  bet->StartGame();
   EXPECT_FALSE(bet->skunkPopup->activeSelf());
+  Settle();
+  EXPECT_TRUE(InGame());
 }
 
 TEST_F(MenuTable, ThePanelOpensOnTheLastStakeBroughtIntoRange) {

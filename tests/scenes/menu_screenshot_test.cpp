@@ -141,6 +141,25 @@ TEST_P(MenuScreenshot, TheGiftPopUpShowsItsAmountOverGoldRays) {
   EXPECT_GT(Count(shot, "GiftCanvas/Amount", {300, 120}, Gold), 2000);
 }
 
+TEST_P(MenuScreenshot, AReadyVideoMakesTheWatchButtonBloomAndItsDialogOffersTheCoins) {
+  ASSERT_TRUE(text.available());
+  Profile(500, 6);
+  OpenWindow();
+  const std::string bloom = "MenuCanvas/Menu/Rewards/Bloom";
+  auto warm = [](Rgb c) { return c.r > 150 && c.r > c.b + 60; };
+  const Vec2 around{460, 300};
+  const int waiting = Count(Shoot("watch_waiting"), bloom, around, warm);
+  ads.rewardedReady = true;
+  Settle();
+  const int ready = Count(Shoot("watch_ready"), bloom, around, warm);
+  // The button turns gold and the rays light up the felt around it.
+  const float s = std::min(GetParam().x / 1920, GetParam().y / 1080);
+  EXPECT_GT(ready - waiting, static_cast<int>(30000 * s * s)) << waiting << " " << ready;
+  Tap(menu_test::kWatchPath);
+  ASSERT_EQ(menu->watchAdText->text, "Would you like to see an ad\nand earn 150 coins?");
+  Shoot("watch_dialog");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MenuScreenshot,
                          testing::Values(Vec2{1920, 1080}, Vec2{1280, 800}),
                          [](const testing::TestParamInfo<Vec2>& info) {

@@ -87,7 +87,7 @@ TEST_F(MenuTable, TakingTheDailyRewardPaysShowsTheGiftStartsTheCountdownAndRemin
   EXPECT_EQ(Coin(), 600);
   EXPECT_TRUE(menu->giftCanvas->activeSelf());
   EXPECT_EQ(Object("GiftCanvas/Amount").GetComponent<engine::TextLabel>()->text, "+100");
-  EXPECT_EQ(Object("MenuCanvas/Coin").GetComponent<engine::TextLabel>()->text, "600");
+  EXPECT_EQ(menu->coin->text, "600");
   EXPECT_EQ(menu->dailyText->text, "23 : 59 : 59");
   EXPECT_FALSE(menu->dailyButton->interactable);
   EXPECT_FLOAT_EQ(menu->dailyText->color.a, 0.5f);

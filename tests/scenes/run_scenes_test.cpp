@@ -1,5 +1,6 @@
-// The run's profile is made before the first scene, whichever it is, and the main menu that a
-// game returns to starts the clock again and offers another game.
+// The run's profile is made before the first scene, whichever it is, and outlives the scenes;
+// the main menu starts the clock again, and its play button opens the bet panel that starts a
+// game.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,6 +63,9 @@ TEST_F(RunScenesTest, TheMainMenuRestartsTheClockAndOffersAGame) {
   run.RunFrames(1);
   EXPECT_EQ(app.clock().timeScale, 1.0f);
   ASSERT_TRUE(run.TapObject("MenuCanvas/Menu/PlayButton"));
+  const engine::SceneObject* bet = app.scenes().Find("BetCanvas");
+  ASSERT_NE(bet, nullptr);
+  EXPECT_TRUE(bet->activeSelf());
   ASSERT_TRUE(run.TapObject("BetCanvas/Panel/PlayButton"));
   run.RunFrames(1);
   EXPECT_EQ(app.scenes().active().name(), scenes::kIngame);

@@ -12,15 +12,13 @@
 #include "platform/App.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Notifications.h"
+#include "tests/services/ServiceFakes.h"
 
 namespace {
 
 namespace pk = persist;
 using engine::DateTime;
-
-DateTime At(int year, int month, int day, int hour, int minute, int second) {
-  return DateTime::FromCivil({year, month, day, hour, minute, second}).value();
-}
+using fake::At;
 
 // The paths the third service heard; the other two hear the same names.
 struct Paths final : engine::PathAnalytics {

@@ -20,7 +20,7 @@
 #include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
-#include "tests/scenes/MenuTable.h"
+#include "tests/services/ServiceFakes.h"
 #include "ui/MainMenuButtons.h"
 #include "ui/SettingsToggle.h"
 
@@ -42,9 +42,7 @@ class MainMenuScene {
       : app({1, width, height}) {
     art::InstallResources(app.resources());
     app.SetWallClock(&clock);
-    app.services().SetPrimaryAnalytics(&reports);
-    app.services().SetEventAnalytics(&reports);
-    app.services().SetPathAnalytics(&reports);
+    reports.Listen(app);
     app.services().SetNotifications(&notifications);
     if (prepare) prepare(app.prefs());
     scenes::RegisterScenes(app);
@@ -86,7 +84,7 @@ class MainMenuScene {
     return persist::Get(app.prefs(), key);
   }
   void Tap(std::string_view path) { ASSERT_TRUE(run.TapObject(path)) << path; }
-  // Whether the services were told exactly this line (menu_test::Reports writes one a report).
+  // Whether the services were told exactly this line (fake::Reports writes one a report).
   bool Reported(std::string_view line) const {
     return std::find(reports.lines.begin(), reports.lines.end(), line) != reports.lines.end();
   }
@@ -104,7 +102,7 @@ class MainMenuScene {
   engine::App app;
   engine::HeadlessRunner run{app};
   engine::ManualClock clock{TestNow()};
-  menu_test::Reports reports;
+  fake::Reports reports;
   engine::MemoryNotifications notifications;
 };
 
