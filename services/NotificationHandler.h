@@ -8,7 +8,8 @@
 
 namespace services {
 
-// FIXME: the permission request, the channel and the two reminders' scheduling join this
+// The two reminders are scheduled by services/Reminders.h.
+// FIXME: the permission request and the channel's registration at scene start join this
 // component with the notification work; the menu needs only the launch check and the tray yet.
 class NotificationHandler : public engine::Component {
  public:
