@@ -107,7 +107,6 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
 }
 
 void Session::Run(engine::Driver& driver, const std::string& scene) {
-  if (!app_->scenes().Has(scenes::kFirst)) scenes::CreateRunObjects(*app_);
   app_->scenes().LoadSceneImmediately(scene);
   driver.Run(*app_);
 }

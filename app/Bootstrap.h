@@ -54,7 +54,6 @@ class Session {
 
   engine::App& app() { return *app_; }
   // Opens the scene and runs the app on the driver (the window, or headless) until it ends.
-  // Without a start-up scene to hold them, the run's persistent objects are made first.
   void Run(engine::Driver& driver, const std::string& scene);
   text::TtfText& fonts() { return *fonts_; }
 

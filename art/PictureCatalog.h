@@ -26,9 +26,6 @@ using PictureList = std::vector<PictureEntry>;
 // A centred picture at the interface scale.
 PictureInfo CentredInfo(int width, int height, float pixelsPerUnit = kPixelsPerUnit);
 
-// Draws shapes as a white glyph with a soft shadow, the look of every icon on a round button.
-void PaintGlyph(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shapes);
-
 void AddCardPictures(PictureList& list);
 void AddTablePictures(PictureList& list);
 void AddAvatarPictures(PictureList& list);

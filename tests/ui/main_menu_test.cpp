@@ -320,18 +320,4 @@ INSTANTIATE_TEST_SUITE_P(Stored, PortraitTest,
                            return "stored" + std::to_string(info.param.stored + 100);
                          });
 
-TEST(MainMenuTest, TheRunsProfileIsMadeOnceAndOutlivesTheMenu) {
-  MainMenuScene scene;
-  economy::GameInfo* profile = economy::GameInfo::instance(scene.app);
-  ASSERT_NE(profile, nullptr);
-  scenes::CreateRunObjects(scene.app);
-  scene.Open();
-  scene.app.scenes().LoadSceneImmediately(scenes::kIngame);
-  EXPECT_EQ(economy::GameInfo::instance(scene.app), profile);
-  std::vector<economy::GameInfo*> all;
-  for (engine::SceneObject* root : scene.app.scenes().AllRoots())
-    root->GetComponentsInChildren(all);
-  EXPECT_EQ(all, std::vector<economy::GameInfo*>{profile});
-}
-
 }  // namespace
