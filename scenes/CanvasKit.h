@@ -1,5 +1,4 @@
-// Small builders of screen-space panels: canvases, pictures, labels and buttons in reference
-// pixels.
+// Small builders of screen-space panels: canvases, pictures, labels and buttons.
 #pragma once
 
 #include <functional>

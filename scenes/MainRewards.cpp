@@ -26,6 +26,7 @@ constexpr Vec2 kFreeTagAt{170, 58};
 constexpr Vec2 kFreeTagSize{140, 64};
 // Half faded until the menu finds the reward ready.
 const engine::Color kDailyLocked = engine::Color::FromBytes(184, 191, 255).WithAlpha(0.5f);
+const engine::Color kDailyPlate = engine::Color::FromBytes(60, 64, 90);
 
 constexpr Vec2 kDialogSize{920, 540};
 constexpr Vec2 kDialogRibbonAt{0, 262};
@@ -44,6 +45,8 @@ void DailyButton(SceneObject& parent, ui::MainMenuButtons& menu) {
   auto& button = daily.AddComponent<engine::Button>();
   button.onClick.AddListener([&menu] { menu.Daily(); });
   menu.dailyButton = &button;
+  // A solid plate under the tinted badge, so a faded badge still carries a readable countdown.
+  Picture(Child(daily, "Plate"), "UI/DailyBadge", kDailySize, true).color = kDailyPlate;
   menu.dailyImage = &Picture(Child(daily, "Image"), "UI/DailyBadge", kDailySize, true);
   menu.dailyImage->color = kDailyLocked;
   Picture(Child(daily, "Icon", {-kDailySize.x / 2 + 72, 2}), "Icons/Gift", {104, 104});
