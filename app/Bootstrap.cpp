@@ -124,7 +124,10 @@ Session::~Session() {
 }
 
 std::string DefaultScene(engine::App& app) {
-  return app.scenes().Has(scenes::kFirst) ? scenes::kFirst : scenes::kGallery;
+  for (const char* name : {scenes::kFirst, scenes::kMain}) {
+    if (app.scenes().Has(name)) return name;
+  }
+  return scenes::kGallery;
 }
 
 std::string UnknownSceneError(engine::App& app, const std::string& name) {

@@ -66,8 +66,8 @@ class Session {
   std::unique_ptr<engine::App> app_;
 };
 
-// The scene a window or a screenshot opens on when none is named: the first of the game's
-// scenes once it exists, else the art gallery.
+// The scene a window opens on when none is named: the start-up scene once it exists, else the
+// main menu, else the art gallery.
 std::string DefaultScene(engine::App& app);
 
 // Empty when the app knows the scene; else one line naming the scenes it knows.

@@ -33,6 +33,8 @@ struct Catalogue {
     AddBoardPictures(entries);
     AddInterfacePictures(entries);
     AddIconPictures(entries);
+    AddMenuPictures(entries);
+    AddRewardPictures(entries);
     AddMenuIconPictures(entries);
     for (size_t i = 0; i < entries.size(); ++i)
       byKey.emplace(Folded(entries[i].path), i);

@@ -43,7 +43,9 @@ struct PictureInfo {
 //  UI/ButtonPrimary|Secondary|Gold|Danger|Disabled, UI/ButtonRound|RoundGold|RoundDark, UI/Panel,
 //    UI/PanelDark, UI/ScoreBubbleHuman|Computer, UI/ToggleOn|Off, UI/SliderTrack|Fill|Knob,
 //    UI/ProgressBack|Fill, UI/InputField, UI/Tab|TabSelected, UI/RibbonGold|Red, UI/CountBox,
-//    UI/CardSlot, UI/Rays, UI/Blocker (a dark veil to stretch over the screen).
+//    UI/CardSlot, UI/Rays, UI/Blocker (a dark veil to stretch over the screen), UI/ButtonChoice
+//    (near white, to be tinted), UI/DailyBadge (a dark plate with a light rim), UI/Glow,
+//    UI/NoticePill (a red pill to write a word on).
 //  Icons/...: white glyphs for round buttons (Settings, SoundOn, SoundOff, Menu, Back, Close,
 //    Info, Shop, Play) and coloured emblems (Coin, Star, Trophy, Gift, Check, Lock, Video, Level).
 std::vector<std::string> AllPicturePaths();

@@ -173,7 +173,8 @@ void PaintBar(cairo_t* cr, Rgb colour, bool sunken, int w, int h) {
   cairo_fill(cr);
 }
 
-void PaintKnob(cairo_t* cr, int w, int h) {
+// A white knob; the slider's has a green dot in its middle, the settings switch's is plain.
+void PaintKnob(cairo_t* cr, int w, int h, bool dot) {
   const double r = w / 2.0 - 6;
   draw::Circle(cr, w / 2.0, h / 2.0 - 2, r);
   draw::SoftShadow(cr, w, h, 5, 0, 3, 0.45);
@@ -183,6 +184,7 @@ void PaintKnob(cairo_t* cr, int w, int h) {
   cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  if (!dot) return;
   draw::Circle(cr, w / 2.0, h / 2.0 - 2, r * 0.42);
   draw::SetColour(cr, kGreen);
   cairo_fill(cr);
@@ -344,6 +346,8 @@ void AddInterfacePictures(PictureList& list) {
                   [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kBlue, w, h, 1.0); }});
   list.push_back({"UI/ButtonRoundGold", CentredInfo(kRoundSize, kRoundSize),
                   [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kGold, w, h, 1.0); }});
+  list.push_back({"UI/ButtonRoundRed", CentredInfo(kRoundSize, kRoundSize),
+                  [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kRed, w, h, 1.0); }});
   list.push_back({"UI/ButtonRoundDark", CentredInfo(kRoundSize, kRoundSize),
                   [](cairo_t* cr, int w, int h) { PaintRoundButton(cr, kNavy, w, h, 0.85); }});
   list.push_back({"UI/Panel", Sliced(kPanelWidth, kPanelHeight, kPanelSlice),
@@ -364,7 +368,15 @@ void AddInterfacePictures(PictureList& list) {
                   }});
   list.push_back({"UI/SliderFill", Sliced(420, 28, 13),
                   [](cairo_t* cr, int w, int h) { PaintBar(cr, kGreen, false, w, h); }});
-  list.push_back({"UI/SliderKnob", CentredInfo(64, 64), PaintKnob});
+  list.push_back({"UI/SliderKnob", CentredInfo(64, 64),
+                  [](cairo_t* cr, int w, int h) { PaintKnob(cr, w, h, true); }});
+  // The settings switch: a bar grey when off, green when on, and a plain knob sliding over it.
+  list.push_back({"UI/ToggleTrack", CentredInfo(168, 80),
+                  [](cairo_t* cr, int w, int h) { PaintBar(cr, kGrey, true, w, h); }});
+  list.push_back({"UI/ToggleTrackOn", CentredInfo(168, 80),
+                  [](cairo_t* cr, int w, int h) { PaintBar(cr, kGreen, true, w, h); }});
+  list.push_back({"UI/ToggleKnob", CentredInfo(76, 76),
+                  [](cairo_t* cr, int w, int h) { PaintKnob(cr, w, h, false); }});
   list.push_back({"UI/ProgressBack", Sliced(420, 40, 19), [](cairo_t* cr, int w, int h) {
                     PaintBar(cr, draw::FromBytes(40, 46, 62), true, w, h);
                   }});

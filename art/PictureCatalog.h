@@ -32,6 +32,8 @@ void AddAvatarPictures(PictureList& list);
 void AddBoardPictures(PictureList& list);
 void AddInterfacePictures(PictureList& list);
 void AddIconPictures(PictureList& list);
+void AddMenuPictures(PictureList& list);
+void AddRewardPictures(PictureList& list);
 void AddMenuIconPictures(PictureList& list);
 
 // Draws a glyph's shapes into an alpha mask, then lays a soft shadow and the white glyph: the

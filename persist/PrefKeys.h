@@ -34,7 +34,9 @@ inline constexpr IntKey kChosenPortrait{"ChosenPortrait"};
 inline constexpr IntKey kBet{"Bet"};
 inline constexpr IntKey kDif{"Dif"};
 inline constexpr IntKey kSkunkOn{"SkunkOn"};
-inline constexpr StringKey kPlayDate{"PlayDate"};  // UTC, in the DateTime text form
+// The local time of the last daily claim in the DateTime text form; the first run writes local
+// new year 2022 converted to UTC, long enough ago either way.
+inline constexpr StringKey kPlayDate{"PlayDate"};
 
 // Statistics beside the per-difficulty ones of WinKey and LoseKey.
 inline constexpr IntKey kTotalWin{"TotalWin"};

@@ -5,7 +5,7 @@
 #include "platform/App.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/IngameScene.h"
-#include "scenes/MainPlaceholderScene.h"
+#include "scenes/MainScene.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -13,9 +13,8 @@ namespace scenes {
 void RegisterScenes(engine::App& app) {
   match::RegisterCardTemplate(app.resources());
   app.scenes().Register(kGallery, BuildGallery);
+  app.scenes().Register(kMain, BuildMain);
   app.scenes().Register(kIngame, BuildIngame);
-  // FIXME: the main menu takes this name over once it is built.
-  app.scenes().Register(kMain, BuildMainPlaceholder);
 }
 
 }  // namespace scenes

@@ -151,10 +151,9 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
   Tap("PauseScreen/Panel/Surrender");
   ASSERT_TRUE(Shown("SurrenderSure"));
   EXPECT_EQ(menu().surrenderText->text, c.question);
+  // What the surrender did is read before the main menu starts and adds its own reports.
   Tap("SurrenderSure/Panel/Yes");
-  run->RunFrames(1);
   EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
-  EXPECT_EQ(app->clock().timeScale, 1.0f) << "the main menu starts the clock again";
   EXPECT_EQ(Stat("Coin") - c.stake.coin, c.coinChange);
   for (const char* key : {"EasyLose", "MediumLose", "HardLose", "ExpertLose"})
     EXPECT_EQ(Stat(key), std::string(key) == c.lossKey ? 1 : 0) << key;
@@ -176,6 +175,8 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
       services.analytics.named,
       (std::vector<NamedEvent>{{"level_exit", std::string("{\"action\":\"") + c.action + "\"}"}}));
   EXPECT_EQ(services.ads.interstitialsShown, 1);
+  run->RunFrames(1);
+  EXPECT_EQ(app->clock().timeScale, 1.0f) << "the main menu starts the clock again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Leads, SurrenderTest,
@@ -228,8 +229,8 @@ TEST_F(MenuTest, TheReturnQuestionLeavesWithoutALossOrCoinsAndItsNoStaysInTheMen
   EXPECT_TRUE(Shown("PauseScreen"));
   EXPECT_EQ(app->clock().timeScale, 0.0f);
   Tap("PauseScreen/Panel/MainMenu");
+  // Read before the main menu starts and adds its own reports.
   Tap("MainMenuSure/Panel/Yes");
-  run->RunFrames(1);
   EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
   EXPECT_EQ(Stat("Coin"), 1000);
   EXPECT_EQ(Stat("MediumLose"), 0);

@@ -250,4 +250,32 @@ TEST(PlayCommandTest, TheWindowShowsWhatTheScreenshotShows) {
   fs::remove(headless);
 }
 
+// With no command and no scene the window opens on the main menu: its frame matches the main
+// menu's screenshot, and not the art gallery's.
+TEST(PlayCommandTest, WithoutASceneTheWindowOpensOnTheMainMenu) {
+  const fs::path windowShot = Temp("render_cli_default.png"), menu = Temp("render_cli_menu.png"),
+                 gallery = Temp("render_cli_gallery_default.png");
+  const auto data = [](const char* name) { return Temp(name).string(); };
+  fs::remove_all(data("render_cli_default_data"));
+  Result play = RunCribbage(
+      {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+       "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
+      {"--size", "640x360", "--frames", "2", "--data-dir", data("render_cli_default_data")});
+  ASSERT_EQ(play.status, 0) << play.err;
+  for (const auto& [scene, out] : {std::pair{"main", menu}, std::pair{"gallery", gallery}}) {
+    fs::remove_all(data("render_cli_default_shot"));
+    Result shot =
+        RunCribbage({}, {"screenshot", "--data-dir", data("render_cli_default_shot"), "--scene",
+                         scene, "--out", out.string(), "--size", "640x360", "--frames", "2"});
+    ASSERT_EQ(shot.status, 0) << shot.err;
+  }
+  const Png a = Read(windowShot), m = Read(menu), g = Read(gallery);
+  ASSERT_EQ(a.pixels.size(), m.pixels.size());
+  ASSERT_EQ(a.pixels.size(), g.pixels.size());
+  EXPECT_LT(BlockDifference(a, m), 5.0);
+  EXPECT_GT(BlockDifference(a, g), 4 * BlockDifference(a, m));
+  for (const fs::path& p : {windowShot, menu, gallery})
+    fs::remove(p);
+}
+
 }  // namespace

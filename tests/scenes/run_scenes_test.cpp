@@ -1,15 +1,14 @@
-// Before the menus exist: the run's profile is made before the first scene, whichever it is, and
-// "main" is a stand-in that says what it is, starts the clock and offers another game.
+// The run's profile is made before the first scene, whichever it is, and outlives the scenes;
+// the main menu starts the clock again, and its play button opens the bet panel that starts a
+// game.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "economy/GameInfo.h"
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "scenes/RunObjects.h"
@@ -57,16 +56,17 @@ TEST_F(RunScenesTest, TheProfileIsMadeOnceAndOutlivesTheGameSceneOpenedFirst) {
   EXPECT_EQ(app.scenes().persistent().Find("GameInfo"), &profile->object());
 }
 
-TEST_F(RunScenesTest, TheStandInMenuSaysSoRestartsTheClockAndOffersAGame) {
+TEST_F(RunScenesTest, TheMainMenuRestartsTheClockAndOffersAGame) {
+  scenes::CreateRunObjects(app);
   app.clock().timeScale = 0;  // as a game left from its pause menu leaves it
   app.scenes().LoadSceneImmediately(scenes::kMain);
   run.RunFrames(1);
   EXPECT_EQ(app.clock().timeScale, 1.0f);
-  const engine::SceneObject* notice = app.scenes().Find("MainMenuPlaceholder/Panel/Notice");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_NE(notice->GetComponent<engine::TextLabel>()->text.find("main menu is not built yet"),
-            std::string::npos);
-  ASSERT_TRUE(run.TapObject("MainMenuPlaceholder/Panel/PlayButton"));
+  ASSERT_TRUE(run.TapObject("MenuCanvas/Menu/PlayButton"));
+  const engine::SceneObject* bet = app.scenes().Find("BetCanvas");
+  ASSERT_NE(bet, nullptr);
+  EXPECT_TRUE(bet->activeSelf());
+  ASSERT_TRUE(run.TapObject("BetCanvas/Panel/PlayButton"));
   run.RunFrames(1);
   EXPECT_EQ(app.scenes().active().name(), scenes::kIngame);
 }
