@@ -58,6 +58,8 @@ Json GameJson(const GameSetup& s, const bot::GameRecord& r) {
   Json out{{"game", s.game}, {"seed", s.seed},       {"difficulty", s.difficulty},
            {"bot", s.bot},   {"count", s.count},     {"fast_count", s.fastCount},
            {"bet", s.bet},   {"end", EndWord(r.end)}};
+  out["coins_before"] = s.coinsBefore;
+  out["coins_after"] = s.coinsAfter;
   out["winner"] = finished ? Json(SideWord(r.humanWon())) : Json(nullptr);
   out["human"] = r.human.total;
   out["computer"] = r.computer.total;
