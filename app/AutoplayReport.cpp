@@ -99,7 +99,8 @@ std::string GameText(const GameSetup& s, const bot::GameRecord& r) {
   line += "; " + SideText("human", r.human) + ", " + SideText("computer", r.computer);
   line += "; " + Counted(r.rounds, "round", "rounds") + ", " + std::to_string(r.expGained) +
           " exp, " + std::to_string(r.coinGained) + " coins, " + std::to_string(r.frames) +
-          " frames";
+          " frames; stake " + std::to_string(s.bet) + ", coins " + std::to_string(s.coinsBefore) +
+          " -> " + std::to_string(s.coinsAfter);
   return line;
 }
 
