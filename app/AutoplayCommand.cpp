@@ -13,6 +13,8 @@
 #include "app/Command.h"
 #include "app/LineMode.h"
 #include "bot/BotDriver.h"
+#include "bot/MenuDriver.h"
+#include "economy/BetRules.h"
 #include "persist/FirstRun.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
@@ -24,8 +26,8 @@ constexpr const char* kName = "autoplay";
 constexpr uint64_t kMaxGames = 1000000;
 constexpr int kHighestLevel = 3;
 constexpr int kMaxPercent = 100;
-// The stake of every game: the least the bet screen takes.
-constexpr int kBet = 100;
+// The stake of every game played past the menu: the least the bet screen takes.
+constexpr int kDirectBet = economy::kMinimumBet;
 // A run that has lasted this long reports its progress on standard error, this often.
 constexpr double kQuietSeconds = 3.0;
 constexpr double kProgressEverySeconds = 1.0;
@@ -46,6 +48,8 @@ struct Options {
   const CountMode* count = &kCountModes[0];
   bool fastCount = false;
   bool json = false;
+  bool direct = false;  // past the menu straight into the game scene
+  std::optional<int> bet;
 };
 
 bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
@@ -87,8 +91,9 @@ std::string TakeCount(std::vector<std::string>& args, Options* o) {
 std::string Parse(std::vector<std::string> args, Options* o) {
   o->fastCount = TakeFlag(args, "--fast-count");
   o->json = TakeFlag(args, "--json");
+  o->direct = TakeFlag(args, "--direct");
   const std::string levels = "0 (Easy), 1 (Medium), 2 (Hard) or 3 (Expert)";
-  std::optional<uint64_t> games, difficulty, level, miss;
+  std::optional<uint64_t> games, difficulty, level, miss, bet;
   for (const std::string& error :
        {app::TakeSharedOptions(args, &o->boot.shared),
         TakeWhole(args, "games", 1, kMaxGames,
@@ -96,6 +101,8 @@ std::string Parse(std::vector<std::string> args, Options* o) {
         TakeWhole(args, "difficulty", 0, kHighestLevel, levels, &difficulty),
         TakeWhole(args, "bot", 0, kHighestLevel, levels, &level),
         TakeWhole(args, "miss", 0, kMaxPercent, "a percentage from 0 to 100", &miss),
+        TakeWhole(args, "bet", 1, economy::kMaximumBet,
+                  "a whole number from 1 to " + std::to_string(economy::kMaximumBet), &bet),
         TakeCount(args, o)}) {
     if (!error.empty()) return error;
   }
@@ -106,6 +113,8 @@ std::string Parse(std::vector<std::string> args, Options* o) {
   o->difficulty = static_cast<int>(difficulty.value_or(o->difficulty));
   o->bot = static_cast<int>(level.value_or(o->bot));
   if (miss) o->missPercent = static_cast<int>(*miss);
+  if (bet) o->bet = static_cast<int>(*bet);
+  if (o->direct && o->bet) return "--bet goes through the bet screen, which --direct passes by";
   // Without a folder the games are played on a profile in memory: nothing on disk is touched.
   o->boot.memoryProfile = o->boot.shared.dataDir.empty();
   return {};
@@ -139,9 +148,9 @@ class SettingsKept {
 void PlaceBet(engine::PreferenceStore& prefs, const Options& o) {
   const int coins = persist::Get(prefs, persist::kCoin);
   persist::Set(prefs, persist::kDif, o.difficulty);
-  persist::Set(prefs, persist::kBet, kBet);
-  persist::Set(prefs, persist::kSkunkOn, coins / 2 >= kBet ? 1 : 0);
-  if (coins >= kBet) persist::Set(prefs, persist::kCoin, coins - kBet);
+  persist::Set(prefs, persist::kBet, kDirectBet);
+  persist::Set(prefs, persist::kSkunkOn, coins / 2 >= kDirectBet ? 1 : 0);
+  if (coins >= kDirectBet) persist::Set(prefs, persist::kCoin, coins - kDirectBet);
 }
 
 void SetCounting(engine::PreferenceStore& prefs, const Options& o) {
@@ -189,6 +198,28 @@ class Progress {
   double shownAt_ = 0;
 };
 
+// One game played past the menu, as autoplay did before the menu existed.
+bot::MenuGame PlayDirect(const Options& o, app::Session& session, uint64_t seed) {
+  engine::PreferenceStore& prefs = session.app().prefs();
+  bot::MenuGame result;
+  result.coinsBefore = persist::Get(prefs, persist::kCoin);
+  PlaceBet(prefs, o);
+  bot::BotDriver driver(StyleFor(o, seed), {});
+  session.Run(driver, scenes::kIngame);
+  result.started = true;
+  result.stake = kDirectBet;
+  result.game = driver.record();
+  result.coinsAfter = persist::Get(prefs, persist::kCoin);
+  return result;
+}
+
+// One game from the main menu, through the bet screen and back.
+bot::MenuGame PlayFromMenu(const Options& o, app::Session& session, uint64_t seed) {
+  bot::MenuDriver driver(StyleFor(o, seed), {}, {o.difficulty, o.bet});
+  session.Run(driver, scenes::kMain);
+  return driver.result();
+}
+
 int Play(const Options& o, app::Session& session) {
   engine::App& game = session.app();
   engine::PreferenceStore& prefs = game.prefs();
@@ -201,14 +232,21 @@ int Play(const Options& o, app::Session& session) {
   Progress progress(o.games);
   for (uint64_t i = 0; i < o.games; ++i) {
     const uint64_t seed = firstSeed + i;
-    PlaceBet(prefs, o);
     game.random().Seed(seed);
-    bot::BotDriver driver(StyleFor(o, seed), {});
-    session.Run(driver, scenes::kIngame);
-    const app::GameSetup setup{static_cast<int>(i + 1), seed,        o.difficulty, o.bot,
-                               o.count->word,           o.fastCount, kBet};
-    std::puts(app::GameLine(setup, driver.record(), o.json).c_str());
-    tally.Add(driver.record());
+    const bot::MenuGame played =
+        o.direct ? PlayDirect(o, session, seed) : PlayFromMenu(o, session, seed);
+    if (!played.started) {
+      std::printf("game %llu: not started, %s (%d coins)\n", static_cast<unsigned long long>(i + 1),
+                  played.why.c_str(), played.coinsAfter);
+      std::fflush(stdout);
+      return app::kExitSomeLinesFailed;
+    }
+    const app::GameSetup setup{
+        static_cast<int>(i + 1), seed,        o.difficulty, o.bot,
+        o.count->word,           o.fastCount, played.stake, played.coinsBefore,
+        played.coinsAfter};
+    std::puts(app::GameLine(setup, played.game, o.json).c_str());
+    tally.Add(played.game);
     // Output that cannot be written ends the run; main reports it.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) return app::kExitOutputFailed;
     progress.Played(i + 1);
@@ -230,13 +268,16 @@ int RunAutoplay(const std::vector<std::string>& args) {
 const app::CommandRegistration kRegistration({
     kName,
     "[--games N] [--seed S] [--difficulty 0..3] [--bot 0..3] [--miss P] "
-    "[--count auto|self|muggins] [--fast-count] [--json] [--data-dir DIR]",
+    "[--bet N] [--count auto|self|muggins] [--fast-count] [--direct] [--json] [--data-dir DIR]",
     "plays whole games headless with a bot in your seat, a line per game and a summary",
     RunAutoplay,
     "  --games N        how many games, one after another (1 to 1000000; 1)\n"
     "  --seed S         the first game's seed (1); game k plays seed S+k-1, and the same seeds\n"
     "                   play the same games\n"
-    "  --difficulty D   the computer: 0 Easy, 1 Medium, 2 Hard, 3 Expert (3)\n"
+    "  --difficulty D   the computer: 0 Easy, 1 Medium, 2 Hard, 3 Expert (3), pressed on the\n"
+    "                   bet screen\n"
+    "  --bet N          the stake typed on the bet screen, which keeps it to its range (the\n"
+    "                   screen's own stake)\n"
     "  --bot B          the bot in your seat chooses its cards as the computer of that level\n"
     "                   would (3)\n"
     "  --miss P         the percentage of combinations the bot passes over in its own count\n"
@@ -244,11 +285,15 @@ const app::CommandRegistration kRegistration({
     "  --count MODE     auto: the game counts; self: the bot counts its hand and crib; muggins:\n"
     "                   the same, and what it misses goes to the computer (auto)\n"
     "  --fast-count     one bubble per hand in the game's count\n"
+    "  --direct         skip the menu: straight into the game scene, each game staking 100\n"
     "  --json           one JSON object per game and for the summary\n"
     "  --data-dir DIR   play on the profile in DIR, whose coins, experience and statistics the\n"
     "                   games change (its count settings are put back at the end); without it\n"
     "                   a new profile in memory is used and nothing on disk is touched\n"
-    "Each game stakes 100 coins. The summary gives the win rates, the first dealer's wins and\n"
+    "Each game starts at the main menu: the bot opens the bet screen, presses the difficulty,\n"
+    "types the stake, presses play, and leaves through the end screen. A run stops with exit\n"
+    "status 1 when the bet screen cannot start a game (too few coins, no video).\n"
+    "The summary gives the win rates, the first dealer's wins and\n"
     "the points per complete deal for the dealer and the non-dealer. A game in which nothing\n"
     "moves for 5 game-minutes is given up and reported; the exit status is then 1.",
 });

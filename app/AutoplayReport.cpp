@@ -58,6 +58,8 @@ Json GameJson(const GameSetup& s, const bot::GameRecord& r) {
   Json out{{"game", s.game}, {"seed", s.seed},       {"difficulty", s.difficulty},
            {"bot", s.bot},   {"count", s.count},     {"fast_count", s.fastCount},
            {"bet", s.bet},   {"end", EndWord(r.end)}};
+  out["coins_before"] = s.coinsBefore;
+  out["coins_after"] = s.coinsAfter;
   out["winner"] = finished ? Json(SideWord(r.humanWon())) : Json(nullptr);
   out["human"] = r.human.total;
   out["computer"] = r.computer.total;
@@ -97,7 +99,8 @@ std::string GameText(const GameSetup& s, const bot::GameRecord& r) {
   line += "; " + SideText("human", r.human) + ", " + SideText("computer", r.computer);
   line += "; " + Counted(r.rounds, "round", "rounds") + ", " + std::to_string(r.expGained) +
           " exp, " + std::to_string(r.coinGained) + " coins, " + std::to_string(r.frames) +
-          " frames";
+          " frames; stake " + std::to_string(s.bet) + ", coins " + std::to_string(s.coinsBefore) +
+          " -> " + std::to_string(s.coinsAfter);
   return line;
 }
 

@@ -17,6 +17,8 @@ struct GameSetup {
   const char* count = "auto";  // "auto", "self" or "muggins"
   bool fastCount = false;
   int bet = 100;
+  int coinsBefore = 0;  // the balance before the stake was taken
+  int coinsAfter = 0;   // and after the game was settled
 };
 
 std::string GameLine(const GameSetup& setup, const bot::GameRecord& record, bool json);

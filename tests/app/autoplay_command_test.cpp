@@ -71,6 +71,29 @@ TEST(AutoplayCommandTest, TheSameSeedPlaysTheSameGames) {
   EXPECT_NE(first.out, play("6").out);
 }
 
+// Staking everything, the first loss leaves fewer coins than the least stake: the run says the
+// next game cannot start and stops, without a summary.
+TEST(AutoplayCommandTest, ARunThatCannotStakeStopsWithALine) {
+  const cli::Run run =
+      cli::Cribbage({"autoplay", "--games", "40", "--bet", "1000000", "--json", "--bot", "0"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::vector<std::string> lines = cli::Lines(run.out);
+  ASSERT_GE(lines.size(), 2u) << run.out;
+  EXPECT_EQ(lines.back().rfind("game " + std::to_string(lines.size()) +
+                                   ": not started, fewer "
+                                   "than 100 coins and no video ready",
+                               0),
+            0u)
+      << run.out;
+  const Json last = Json::parse(lines[lines.size() - 2]);
+  EXPECT_EQ(last["winner"], "computer") << last.dump();
+  EXPECT_LT(last["coins_after"].get<int>(), 100) << last.dump();
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    const Json game = Json::parse(lines[i]);
+    EXPECT_EQ(game["bet"], game["coins_before"]) << game.dump();
+  }
+}
+
 struct Refused {
   std::vector<std::string> args;
   const char* error;
@@ -87,6 +110,9 @@ TEST(AutoplayCommandTest, BadOptionsAreRefusedInOneLine) {
       {{"--miss", "101"}, "--miss must be a percentage from 0 to 100"},
       {{"--seed", "seven"}, "--seed must be a whole number"},
       {{"--games", "2", "twice"}, "unexpected 'twice'"},
+      {{"--bet", "0"}, "--bet must be a whole number from 1 to 1000000, not '0'"},
+      {{"--bet", "12345678901234567890"}, "--bet must be a whole number from 1 to 1000000"},
+      {{"--direct", "--bet", "200"}, "--bet goes through the bet screen"},
   };
   for (const Refused& c : cases) {
     std::vector<std::string> args{"autoplay"};
