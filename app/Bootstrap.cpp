@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/Command.h"
+#include "app/SceneList.h"
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -133,12 +134,8 @@ std::string DefaultScene(engine::App& app) {
 std::string UnknownSceneError(engine::App& app, const std::string& name) {
   if (app.scenes().Has(name)) return {};
   std::string known;
-  int count = 0;
-  const char* const* names = scenes::AllSceneNames(&count);
-  for (int i = 0; i <= count; ++i) {
-    const char* n = i < count ? names[i] : scenes::kGallery;
-    if (app.scenes().Has(n)) known += std::string(known.empty() ? "" : ", ") + n;
-  }
+  for (const std::string& n : SceneNames(app))
+    known += (known.empty() ? "" : ", ") + n;
   return "there is no scene '" + name + "' (scenes: " + known + ")";
 }
 

@@ -77,6 +77,12 @@ PictureInfo CentredInfo(int width, int height, float pixelsPerUnit) {
   return info;
 }
 
+PictureInfo Sliced(int width, int height, int slice) {
+  PictureInfo info = CentredInfo(width, height);
+  info.sliceLeft = info.sliceRight = info.sliceTop = info.sliceBottom = slice;
+  return info;
+}
+
 std::vector<std::string> AllPicturePaths() {
   std::vector<std::string> paths;
   for (const PictureEntry& entry : TheCatalogue().entries)

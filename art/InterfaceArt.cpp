@@ -37,12 +37,6 @@ constexpr Rgb kGrey = draw::FromBytes(150, 156, 166);
 constexpr Rgb kHumanColour = draw::FromBytes(235, 190, 40);
 constexpr Rgb kComputerColour = draw::FromBytes(231, 26, 85);
 
-PictureInfo Sliced(int w, int h, int slice) {
-  PictureInfo info = CentredInfo(w, h);
-  info.sliceLeft = info.sliceRight = info.sliceTop = info.sliceBottom = slice;
-  return info;
-}
-
 // A raised, glossy shape: the current path is used for body, lip and gloss.
 void RaisedBody(cairo_t* cr, Rgb colour, double top, double bottom, double alpha = 1.0) {
   cairo_path_t* path = cairo_copy_path(cr);

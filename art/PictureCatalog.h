@@ -25,6 +25,8 @@ using PictureList = std::vector<PictureEntry>;
 
 // A centred picture at the interface scale.
 PictureInfo CentredInfo(int width, int height, float pixelsPerUnit = kPixelsPerUnit);
+// The same, stretched in nine pieces: `slice` pixels on every side keep their size.
+PictureInfo Sliced(int width, int height, int slice);
 
 void AddCardPictures(PictureList& list);
 void AddTablePictures(PictureList& list);

@@ -22,12 +22,6 @@ constexpr int kGlowSize = 256;
 constexpr int kPillWidth = 160;
 constexpr int kPillHeight = 72;
 
-PictureInfo Sliced(int w, int h, int slice) {
-  PictureInfo info = CentredInfo(w, h);
-  info.sliceLeft = info.sliceRight = info.sliceTop = info.sliceBottom = slice;
-  return info;
-}
-
 // Nearly white, so that the sprite's colour decides what it looks like: the bet screen tints
 // the chosen difficulty gold and the others slate.
 void PaintChoice(cairo_t* cr, int w, int h) {

@@ -50,7 +50,7 @@ constexpr const char* kPinUpSound = "Sounds/PegUp";
 constexpr const char* kPinDownSound = "Sounds/PegDown";
 
 using scoring::PinMover;
-struct PegSpec {
+struct PegPlace {
   const char* name;
   bool human;
   bool pinNumber;  // peg 1
@@ -58,7 +58,7 @@ struct PegSpec {
   SceneObject* PinMover::*pin;
   engine::SpriteRenderer* PinMover::*sprite;
 };
-constexpr PegSpec kPegs[] = {
+constexpr PegPlace kPegs[] = {
     {"HumanPin1", true, true, 21, &PinMover::humanPin1, &PinMover::humanPinSprite1},
     {"HumanPin2", true, false, 20, &PinMover::humanPin2, &PinMover::humanPinSprite2},
     {"CompPin1", false, true, 23, &PinMover::compPin1, &PinMover::compPinSprite1},
@@ -86,15 +86,15 @@ SceneObject& HoleRow(SceneObject& board, const char* name, bool human, engine::D
 }
 
 // A peg standing in its start hole: the visible peg, then its shadow, which stays in the hole.
-void AddPeg(PinMover& mover, SceneObject& board, const PegSpec& spec, engine::DrawLayer layer) {
-  SceneObject& pin = board.AddChild(spec.name);
-  pin.localPosition = StartHolePosition(spec.human, spec.pinNumber);
-  const char* picture = spec.human ? kHumanPegPicture : kCompPegPicture;
-  mover.*spec.sprite = &AddSprite(pin.AddChild("Peg"), picture, layer, spec.order);
+void AddPeg(PinMover& mover, SceneObject& board, const PegPlace& peg, engine::DrawLayer layer) {
+  SceneObject& pin = board.AddChild(peg.name);
+  pin.localPosition = StartHolePosition(peg.human, peg.pinNumber);
+  const char* picture = peg.human ? kHumanPegPicture : kCompPegPicture;
+  mover.*peg.sprite = &AddSprite(pin.AddChild("Peg"), picture, layer, peg.order);
   SceneObject& shadow = pin.AddChild("Shadow");
   shadow.localPosition = kShadowOffset;
   AddSprite(shadow, look::kPegShadowPicture, layer, kShadowOrder);
-  mover.*spec.pin = &pin;
+  mover.*peg.pin = &pin;
 }
 
 }  // namespace
@@ -113,8 +113,8 @@ PinMover& BuildPegboard(SceneObject& parent, const PegboardPlacement& placement)
   mover.endPoint->localPosition = HolePosition(true, board::kGameHole);
   AddSprite(*mover.endPoint, look::kGameHoleMarkerPicture, layer, kMarkerOrder).color =
       engine::kWhite.WithAlpha(0);
-  for (const PegSpec& spec : kPegs)
-    AddPeg(mover, board, spec, layer);
+  for (const PegPlace& peg : kPegs)
+    AddPeg(mover, board, peg, layer);
   mover.source = &board.AddComponent<engine::AudioSource>();
   mover.pinUp = board.app().resources().LoadClip(kPinUpSound);
   mover.pinDown = board.app().resources().LoadClip(kPinDownSound);
