@@ -23,6 +23,8 @@ void Input::PointerUp(Vec2 position) {
 void Input::BeginFrame() {
   backPressed_ = backQueued_;
   backQueued_ = false;
+  shortcuts_.swap(shortcutsQueued_);
+  shortcutsQueued_.clear();
   typed_.swap(typedQueued_);
   typedQueued_.clear();
   backspaces_ = backspacesQueued_;

@@ -1,4 +1,5 @@
-// The first touch (the mouse counts as one) and the back key, as the game reads them each frame.
+// The first touch (the mouse counts as one), the back key and letter shortcuts, as the game
+// reads them each frame.
 #pragma once
 
 #include <deque>
@@ -22,12 +23,15 @@ class Input {
   int touchCount() const { return touchActive_ ? 1 : 0; }
   const Touch& GetTouch() const { return touch_; }
   bool backPressed() const { return backPressed_; }
+  // A letter shortcut (lower case) went down this frame.
+  bool shortcutPressed(char key) const { return shortcuts_.find(key) != std::string::npos; }
 
   // Fed by the backend between frames, in screen pixels.
   void PointerDown(Vec2 position);
   void PointerMove(Vec2 position);
   void PointerUp(Vec2 position);
   void BackKey() { backQueued_ = true; }
+  void ShortcutKey(char key) { shortcutsQueued_ += key; }
   // Text typed into the focused field (UTF-8) and the editing keys.
   void TextTyped(const std::string& utf8) { typedQueued_ += utf8; }
   void BackspaceKey() { ++backspacesQueued_; }
@@ -53,6 +57,7 @@ class Input {
   bool touchActive_ = false;
   bool backQueued_ = false;
   bool backPressed_ = false;
+  std::string shortcutsQueued_, shortcuts_;
   std::string typedQueued_, typed_;
   int backspacesQueued_ = 0, backspaces_ = 0;
   bool enterQueued_ = false, enterPressed_ = false;

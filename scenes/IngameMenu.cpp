@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "match/GameManager.h"
+#include "match/Hint.h"
 #include "match/IngameButtons.h"
 #include "match/MenuControl.h"
 #include "platform/Physics2D.h"
@@ -25,12 +26,17 @@ constexpr Vec2 kRoundSize{2.8f, 2.8f};
 constexpr Vec2 kGlyphSize{1.9f, 1.9f};
 constexpr float kGlyphLift = 0.1f;  // the round button's lip is below its face
 
-constexpr Vec2 kMenuPanel{15.0f, 13.4f};
-constexpr float kMenuTitleY = 4.8f;
+constexpr Vec2 kMenuPanel{15.0f, 16.2f};
+constexpr float kMenuTitleY = 6.2f;
 constexpr Vec2 kMenuButtonSize{10.0f, 2.4f};
-constexpr float kMenuFirstY = 1.9f;
-constexpr float kMenuStep = 3.0f;
-constexpr Vec2 kSoundAt{5.6f, 4.9f};
+constexpr float kMenuFirstY = 3.1f;
+constexpr float kMenuStep = 2.95f;
+constexpr Vec2 kSoundAt{5.6f, 6.3f};
+
+// The hint's line rises between the hand and the pegging row, clear of both.
+constexpr Vec2 kHintAt{0.0f, -6.3f};
+constexpr Vec2 kHintPanel{24.0f, 1.7f};
+constexpr int kHintOrder = 140;
 constexpr Vec2 kSoundSize{2.4f, 2.4f};
 
 constexpr Vec2 kDialogPanel{19.0f, 11.0f};
@@ -53,7 +59,7 @@ SceneObject& RoundControl(SceneObject& parent, const Builder& b, std::string nam
   return control;
 }
 
-SceneObject& PauseMenu(const Builder& b, match::IngameButtons& menu) {
+SceneObject& PauseMenu(const Builder& b, match::IngameButtons& menu, match::Hint& hint) {
   const int o = kPauseScreenOrder;
   SceneObject& screen = DimmedPanel(b, "PauseScreen", {0, 0}, kMenuPanel, "UI/PanelDark", o);
   SceneObject& panel = *screen.Find("Panel");
@@ -62,18 +68,22 @@ SceneObject& PauseMenu(const Builder& b, match::IngameButtons& menu) {
     const char* name;
     const char* picture;
     const char* caption;
-    void (match::IngameButtons::*operation)();
+    std::function<void()> tap;
   };
+  // The hint closes the menu first, so the raised cards are seen and can be played.
   const Entry entries[] = {
-      {"Resume", "UI/ButtonPrimary", "Resume", &match::IngameButtons::MenuButton},
-      {"MainMenu", "UI/ButtonSecondary", "Main menu", &match::IngameButtons::OpenMainMenu},
-      {"Surrender", "UI/ButtonDanger", "Surrender", &match::IngameButtons::OpenSurrender},
+      {"Resume", "UI/ButtonPrimary", "Resume", [&menu] { menu.MenuButton(); }},
+      {"Hint", "UI/ButtonSecondary", "Hint",
+       [&menu, &hint] {
+         menu.MenuButton();
+         hint.Show();
+       }},
+      {"MainMenu", "UI/ButtonSecondary", "Main menu", [&menu] { menu.OpenMainMenu(); }},
+      {"Surrender", "UI/ButtonDanger", "Surrender", [&menu] { menu.OpenSurrender(); }},
   };
   float y = kMenuFirstY;
   for (const Entry& e : entries) {
-    auto operation = e.operation;
-    Control(panel, b, e.name, {0, y}, e.picture, kMenuButtonSize, e.caption, o + 2,
-            [&menu, operation] { (menu.*operation)(); });
+    Control(panel, b, e.name, {0, y}, e.picture, kMenuButtonSize, e.caption, o + 2, e.tap);
     y -= kMenuStep;
   }
   menu.lowSound = &RoundControl(panel, b, "SoundOn", kSoundAt, kSoundSize, "Icons/SoundOn", o + 2,
@@ -147,6 +157,23 @@ engine::TextLabel& PopUpText(SceneObject& parent, std::string name, Vec2 at, std
                         engine::DrawLayer::PopUp, order);
 }
 
+namespace {
+
+// The hint's line over the table, hidden until a hint is asked for.
+match::Hint& HintLine(const Builder& b, match::GameManager& gm, match::IngameButtons& menu) {
+  SceneObject& line = b.Root("HintLine", kHintAt);
+  auto& hint = b.scene().CreateObject("Hint").AddComponent<match::Hint>();
+  hint.gameManager = &gm;
+  hint.menu = &menu;
+  hint.panel = &line;
+  b.Panel(line, "UI/PanelDark", kHintPanel, engine::DrawLayer::PopUp, kHintOrder);
+  hint.text = &PopUpText(line, "Text", {0, 0.05f}, "", kBodyText, kGold, kHintOrder + 1);
+  line.SetActive(false);
+  return hint;
+}
+
+}  // namespace
+
 match::IngameButtons& BuildIngameMenu(const Builder& b, match::GameManager& gm) {
   SceneObject& root = b.scene().CreateObject("IngameButtons");
   root.AddComponent<match::MenuInput>();
@@ -158,7 +185,7 @@ match::IngameButtons& BuildIngameMenu(const Builder& b, match::GameManager& gm) 
   SceneObject& corner = b.Root("PauseControl", kPauseAt);
   menu.pauseButton = &RoundControl(corner, b, "Button", {0, 0}, kRoundSize, "Icons/Pause",
                                    kPauseControlOrder, [&menu] { menu.MenuButton(); });
-  menu.pauseScreen = &PauseMenu(b, menu);
+  menu.pauseScreen = &PauseMenu(b, menu, HintLine(b, gm, menu));
   menu.surrenderSure = &Dialog(b, "SurrenderSure", match::kSurrenderQuestion, menu,
                                &match::IngameButtons::Surrender);
   menu.surrenderText =

@@ -108,4 +108,9 @@ void HeadlessRunner::PressBack() {
   app_.Frame(kStep);
 }
 
+void HeadlessRunner::PressShortcut(char key) {
+  app_.input().ShortcutKey(key);
+  app_.Frame(kStep);
+}
+
 }  // namespace engine

@@ -30,6 +30,8 @@ class HeadlessRunner {
   void TapWorld(Vec2 world);
   void DragWorld(Vec2 from, Vec2 to, int frames);
   void PressBack();
+  // A letter shortcut goes down for one frame.
+  void PressShortcut(char key);
   // Taps the centre of the object at `path` (as SceneManager::Find reads it): of its UI
   // rectangle when it lies on a canvas, else of its 2-D collider. It is a real tap at that point,
   // so whatever lies on top there receives it. False, with no frame run, when there is no such

@@ -22,6 +22,13 @@ constexpr int kFallbackFrameRate = 60;  // when the app asks for no particular r
 constexpr double kMaxRestSeconds = 0.5;
 constexpr size_t kShownVariableLength = 60;
 
+// A plain letter going down; with Ctrl, Alt or the system key held it belongs to the desktop.
+bool IsShortcut(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  return !key.repeat && sym >= SDLK_a && sym <= SDLK_z &&
+         !(key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+}
+
 bool EnvSet(const char* name) {
   const char* value = std::getenv(name);
   return value && *value;
@@ -192,6 +199,7 @@ void SdlPlatform::Pump(engine::App& app) {
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.BackKey();
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        if (IsShortcut(e.key)) input.ShortcutKey(static_cast<char>(e.key.keysym.sym));
         if (e.key.keysym.sym == SDLK_BACKSPACE) input.BackspaceKey();
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.EnterKey();
         break;

@@ -75,8 +75,8 @@ class PlayTable : public IngameTable {
     bubbleScale = gm->bubbleHum->localScale.x;
   }
 
-  // Cuts, deals the stacked cards, lays the human's two away and turns the starter.
-  void DealStacked(const StackedDeal& deal) {
+  // Cuts and deals the stacked cards; waits in the crib phase with every card at rest.
+  void ReachStackedCrib(const StackedDeal& deal) {
     size_t cut = 0;
     while (match::GetNumber(gm->startCards[cut]) != (deal.humanLeads ? match::kKing : match::kAce))
       ++cut;
@@ -85,6 +85,11 @@ class PlayTable : public IngameTable {
         gm->stackedDraw.push_back(Code(name));
     gm->stackedDraw.push_back(Code(deal.starter));
     ReachCrib(cut);
+  }
+
+  // Cuts, deals the stacked cards, lays the human's two away and turns the starter.
+  void DealStacked(const StackedDeal& deal) {
+    ReachStackedCrib(deal);
     for (const std::string& name : deal.humanCrib) {
       TapCard(*gm->CardOf(Code(name)));
       Settle();

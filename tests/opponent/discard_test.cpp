@@ -7,18 +7,12 @@
 #include <set>
 
 #include "opponent/Chance.h"
-#include "tests/match/CardWords.h"
+#include "tests/opponent/Hands.h"
 
 namespace {
 
 using testcards::Cards;
-
-opponent::DealtHand Dealt(const std::string& words) {
-  const std::vector<match::CardCode> cards = Cards(words);
-  opponent::DealtHand hand{};
-  std::copy(cards.begin(), cards.end(), hand.begin());
-  return hand;
-}
+using testcards::Dealt;
 
 TEST(DiscardTest, FourCombsAreTheFifteenKeepsInSubsetOrder) {
   const std::array<opponent::Keep, 15> expected = {{{0, 1, 2, 3},

@@ -6,19 +6,13 @@
 #include <map>
 
 #include "opponent/Chance.h"
-#include "tests/match/CardWords.h"
+#include "tests/opponent/Hands.h"
 
 namespace {
 
 using opponent::Bonus;
 using testcards::Cards;
-
-int CountOf(const std::vector<match::CardCode>& cards) {
-  int count = 0;
-  for (match::CardCode card : cards)
-    count += match::GetValue(card);
-  return count;
-}
+using testcards::CountOf;
 
 int Choose(const std::string& hand, const std::string& table, int chance = 0, uint64_t seed = 1) {
   engine::Random random(seed);

@@ -8,6 +8,7 @@
 
 #include "art/ResourceBridge.h"
 #include "match/GameManager.h"
+#include "match/Hint.h"
 #include "match/Human.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
@@ -157,6 +158,26 @@ void RoundEnd(Table& t, int w, int h) {
   t.Shot("round_end");
 }
 
+// The hint in the crib phase, then on the human's first turn of the play.
+void Hints(Table& t, int w, int h) {
+  t.Open(w, h);
+  Cut(t, 12);
+  t.run->PressShortcut(match::kHintKey);
+  t.run->RunFrames(20);
+  t.Shot("hint_crib");
+  t.run->PressShortcut(match::kHintKey);
+  while (t.gm->crib.size() < 4 && t.gm->phase == phases::CRIB) {
+    t.Tap(t.gm->humanScript->hand.front()->object().Path().c_str());
+    t.run->RunFrames(75);
+  }
+  t.Tap("CribScreen/CribButton");
+  t.run->RunUntil([&t] { return t.gm->phase == phases::PEGGING && t.gm->humanTurn; }, kPatience);
+  t.run->RunFrames(60);
+  t.run->PressShortcut(match::kHintKey);
+  t.run->RunFrames(20);
+  t.Shot("hint_play");
+}
+
 // The game won from 280 experience on Medium: the bar, the level-up, the game's totals.
 void Ending(Table& t, int w, int h) {
   t.Open(w, h);
@@ -204,5 +225,9 @@ int main(int argc, char** argv) {
   ending.out = argv[1];
   Profile(ending.prefs);
   Ending(ending, w, h);
+  Table hints;
+  hints.out = argv[1];
+  Profile(hints.prefs);
+  Hints(hints, w, h);
   return 0;
 }
