@@ -35,7 +35,7 @@ constexpr Vec2 kSoundAt{5.6f, 6.3f};
 
 // The hint's line rises between the hand and the pegging row, clear of both.
 constexpr Vec2 kHintAt{0.0f, -6.3f};
-constexpr Vec2 kHintPanel{24.0f, 1.7f};
+constexpr Vec2 kHintPanel{27.0f, 1.7f};
 constexpr int kHintOrder = 140;
 constexpr Vec2 kSoundSize{2.4f, 2.4f};
 
