@@ -117,7 +117,7 @@ void Title(const MenuBuilder& b, SceneObject& parent) {
   title.outlineWidth = 6;
 }
 
-// A round button with its caption under it; a button not yet open says so on a tag.
+// A round button with its caption under it.
 engine::Button& RowButton(const MenuBuilder& b, SceneObject& row, const char* name, int slot,
                           const char* icon, const char* caption, Action onClick) {
   const float x = (static_cast<float>(slot) - 1.5f) * kRowStep;
@@ -136,14 +136,7 @@ void Buttons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& men
            [&menu] { menu.ShowBetCanvas(); });
   SceneObject& row = MenuBuilder::Child(parent, "Row", {0, kRowY});
   RowButton(b, row, "ProfileButton", 0, "Icons/Person", "Profile", [&menu] { menu.OpenProfile(); });
-  // FIXME: the shop opens here once its panel exists; until then its button says it is coming.
-  engine::Button& shop =
-      RowButton(b, row, "ShopButton", 1, "Icons/Shop", "Shop", [&menu] { menu.OpenShop(); });
-  shop.interactable = false;
-  SceneObject& soon = MenuBuilder::Child(shop.object(), "ComingSoon", {38, 52});
-  soon.localEulerAngles = {0, 0, -14};
-  b.Sliced(soon, "UI/ButtonGold", {150, 50});
-  MenuBuilder::Label(soon, "Text", {0, 2}, "SOON", 26, kInk).bold = true;
+  RowButton(b, row, "ShopButton", 1, "Icons/Shop", "Shop", [&menu] { menu.OpenShop(); });
   RowButton(b, row, "TutorialButton", 2, "Icons/Question", "How to play",
             [&menu] { menu.OpenTutorial(); });
   RowButton(b, row, "CreditsButton", 3, "Icons/Info", "Credits", [&menu] { menu.OpenCredits(); });

@@ -31,9 +31,11 @@ inline constexpr engine::Vec2 kReference{1920, 1080};
 
 // Draw orders of the main menu's canvases, back to front.
 inline constexpr int kMenuOrder = 0;
+inline constexpr int kShopOrder = 40;
 inline constexpr int kReportOrder = 60;
 inline constexpr int kTutorialOrder = 70;
 inline constexpr int kCreditsOrder = 80;
+inline constexpr int kBuyOrder = 120;  // over the shop and the settings, under the video
 inline constexpr int kExitOrder = 200;
 
 using Action = std::function<void()>;
