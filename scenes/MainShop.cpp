@@ -35,7 +35,7 @@ struct Grid {
 };
 constexpr Vec2 kPriceSize{200, 66};
 constexpr float kPriceY = -125;
-constexpr Vec2 kOwnedSize{200, 60};
+constexpr Vec2 kOwnedSize{220, 60};
 
 Grid GridOf(Cosmetic kind) {
   switch (kind) {
@@ -55,7 +55,7 @@ constexpr int kPictureOrder = 1;
 constexpr int kMarkOrder = 3;
 constexpr int kMarkTextOrder = 4;
 
-const engine::Color kPlate = engine::Color::FromBytes(70, 48, 30, 40);
+const engine::Color kPlate = engine::kWhite.WithAlpha(0.16f);
 const engine::Color kOwnedGreen = engine::Color::FromBytes(46, 150, 64);
 
 engine::SpriteRenderer& Ordered(engine::SpriteRenderer& sprite, int order) {
@@ -88,13 +88,14 @@ void Item(const MenuBuilder& b, SceneObject& list, Cosmetic kind, int index) {
   price.fontSize = 36;
   SceneObject& owned = MenuBuilder::Child(item, "Owned", {0, kPriceY});
   Ordered(b.Sliced(owned, "UI/NoticePill", kOwnedSize), kMarkOrder).color = kOwnedGreen;
-  Ordered(b.Image(MenuBuilder::Child(owned, "Check", {-62, 0}), "Icons/Check", {40, 40}),
+  Ordered(b.Image(MenuBuilder::Child(owned, "Check", {-74, 0}), "Icons/Check", {38, 38}),
           kMarkTextOrder);
   engine::TextLabel& ownedText =
-      MenuBuilder::Label(owned, "Text", {20, 1}, "OWNED", 30, engine::kWhite);
+      MenuBuilder::Label(owned, "Text", {18, 1}, "OWNED", 28, engine::kWhite);
   ownedText.bold = true;
   ownedText.order = kMarkTextOrder;
-  b.Tint(MenuBuilder::Child(item, "Frame", {0, grid.pictureY}), grid.plate, kPlate);
+  b.Sliced(MenuBuilder::Child(item, "Frame", {0, grid.pictureY}), "UI/PanelDark", grid.plate)
+      .color = kPlate;
   Ordered(b.Image(MenuBuilder::Child(item, "Picture", {0, grid.pictureY}),
                   economy::CosmeticPicture(kind, index), grid.picture),
           kPictureOrder);

@@ -90,8 +90,13 @@ void MainMenuButtons::OpenTab(SceneObject* tab) {
   for (size_t i = 0; i < std::size(tabs); ++i) {
     const bool open = tabs[i] == tab;
     Show(tabs[i], open);
-    if (tabPlates[i])
-      tabPlates[i]->sprite = app().resources().LoadSprite(open ? kSelectedTabPicture : kTabPicture);
+    if (!tabPlates[i]) continue;
+    tabPlates[i]->sprite = app().resources().LoadSprite(open ? kSelectedTabPicture : kTabPicture);
+    SceneObject* caption = tabPlates[i]->object().Find("Text");
+    if (auto* text = caption ? caption->GetComponent<TextLabel>() : nullptr) {
+      text->color = open ? kOpenTabText : kTabText;
+      text->outlineWidth = open ? 0 : kTabOutline;
+    }
   }
 }
 

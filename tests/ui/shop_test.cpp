@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/CoinShopManager.h"
+#include "look/Cards.h"
 #include "match/Card.h"
 #include "match/GameManager.h"
 #include "platform/headless/Png.h"
@@ -275,27 +277,28 @@ TEST(ShopTest, ThePickersOpenOnTheStoredChoices) {
   }
 }
 
-// Coins buy card back 4 and table 2 through the shop, the pickers choose them, and the game
-// that the bet screen starts lays its cards, piles and table in them.
+// Coins buy card back 4, card style 4 and table 2 through the shop, the pickers choose them,
+// and the game that the bet screen starts lays its cards, piles and table in them.
 TEST(ShopGameTest, WhatWasBoughtAndChosenShowsInTheNextGame) {
   menutest::DrawnMenu menu({1920, 1080}, WithCoins(20000));
   ASSERT_TRUE(menu.text.available());
   menu.Open();
   menu.Tap(kShopButton);
-  menu.Tap(ShopItem(Cosmetic::CardBack, 4) + "/BuyButton");
-  menu.Tap(kYes);
-  menu.Tap("ShopCanvas/Shop/TabButton2");
-  menu.Tap(ShopItem(Cosmetic::Background, 2) + "/BuyButton");
-  menu.Tap(kYes);
-  EXPECT_EQ(menu.Int(persist::kCoin), 20000 - 5000 - 3000);
+  const std::pair<Cosmetic, int> buys[] = {
+      {Cosmetic::CardBack, 4}, {Cosmetic::CardType, 4}, {Cosmetic::Background, 2}};
+  for (const auto& [kind, index] : buys) {
+    menu.Tap("ShopCanvas/Shop/TabButton" + std::to_string(static_cast<int>(kind)));
+    menu.Tap(ShopItem(kind, index) + "/BuyButton");
+    menu.Tap(kYes);
+  }
+  EXPECT_EQ(menu.Int(persist::kCoin), 20000 - 5000 - 7000 - 3000);
   menu.Tap("ShopCanvas/Shop/Close");
   menu.Tap(kSettingsButton);
-  for (int step = 0; step < 4; ++step)
-    menu.Tap(Arrow(Cosmetic::CardBack, true));
-  for (int step = 0; step < 2; ++step)
-    menu.Tap(Arrow(Cosmetic::Background, true));
-  EXPECT_EQ(menu.Int(persist::kChosenBack), 4);
-  EXPECT_EQ(menu.Int(persist::kChosenBackground), 2);
+  for (const auto& [kind, index] : buys) {
+    for (int step = 0; step < index; ++step)
+      menu.Tap(Arrow(kind, true));
+    EXPECT_EQ(menu.Int(economy::ChosenKey(kind)), index);
+  }
   menu.Tap("SettingsCanvas/Settings/Close");
   menu.Tap("MenuCanvas/Menu/PlayButton");
   menu.Tap("BetCanvas/Panel/PlayButton");
@@ -307,13 +310,24 @@ TEST(ShopGameTest, WhatWasBoughtAndChosenShowsInTheNextGame) {
   menu.RunUntil([&gm] { return gm.phase == match::phases::CRIB; });
   menu.run.RunFrames(80);
   EXPECT_EQ(gm.tableType->sprite->path, "Tables/table2");
-  EXPECT_EQ(gm.mainBg1->sprite->path, "Backgrounds/Background2");
+  for (engine::SpriteRenderer* bg : {gm.mainBg1, gm.mainBg2, gm.sideBg1, gm.sideBg2})
+    EXPECT_EQ(bg->sprite->path, "Backgrounds/Background2");
   // The piles name the back "Cardback4"; the lookup ignores case and gives the one picture.
   for (engine::SceneObject* pile : {gm.topPile, gm.topPile2})
     EXPECT_EQ(pile->GetComponent<engine::SpriteRenderer>()->sprite->path,
               "Cards/CardBacks/CardBack4");
-  const match::Card& card = *menu.Find("Cards/H12")->GetComponent<match::Card>();
-  EXPECT_EQ(card.bgRender->sprite->path, "Cards/CardBacks/CardBack4");
+  // Style 4 on every face: its suit pictures, and its rank colours, red and dark.
+  for (int code = 0; code < 52; ++code) {
+    const match::Card& card = *gm.CardOf(code);
+    EXPECT_EQ(card.bgRender->sprite->path, "Cards/CardBacks/CardBack4") << code;
+    const int suit = code / 13;
+    EXPECT_EQ(card.bigRender->sprite->path,
+              "Cards/Types/Type4/" + std::string(look::SuitWord(suit)))
+        << code;
+    const engine::Color rank = look::IsRedSuit(suit) ? engine::Color::FromBytes(175, 32, 32)
+                                                     : engine::Color::FromBytes(47, 47, 47);
+    EXPECT_EQ(card.textMesh->color, rank) << code;
+  }
   const engine::Image image = menu.Draw();
   std::string error;
   ASSERT_TRUE(
