@@ -154,39 +154,18 @@ bool CoinShopManager::Bought(const std::vector<bool>& list, int index) {
 }
 
 std::vector<bool>& CoinShopManager::ListOf(Cosmetic kind) {
-  switch (kind) {
-    case Cosmetic::CardType:
-      return boughtTypes;
-    case Cosmetic::Background:
-      return boughtBgs;
-    case Cosmetic::CardBack:
-      break;
-  }
-  return boughtBacks;
+  std::vector<bool>* lists[] = {&boughtBacks, &boughtTypes, &boughtBgs};
+  return *lists[static_cast<size_t>(kind)];
 }
 
 engine::SceneObject* CoinShopManager::ShopItem(Cosmetic kind, int index) const {
-  switch (kind) {
-    case Cosmetic::CardType:
-      return ChildOf(contentType, index);
-    case Cosmetic::Background:
-      return ChildOf(contentBg, index);
-    case Cosmetic::CardBack:
-      break;
-  }
-  return ChildOf(contentBack, index);
+  engine::SceneObject* const lists[] = {contentBack, contentType, contentBg};
+  return ChildOf(lists[static_cast<size_t>(kind)], index);
 }
 
 engine::SceneObject* CoinShopManager::PickerItem(Cosmetic kind, int index) const {
-  switch (kind) {
-    case Cosmetic::CardType:
-      return ChildOf(parentType, index);
-    case Cosmetic::Background:
-      return ChildOf(parentBg, index);
-    case Cosmetic::CardBack:
-      break;
-  }
-  return ChildOf(parentBack, index);
+  engine::SceneObject* const lists[] = {parentBack, parentType, parentBg};
+  return ChildOf(lists[static_cast<size_t>(kind)], index);
 }
 
 }  // namespace economy

@@ -8,7 +8,6 @@
 #include "platform/Ui.h"
 #include "scenes/MainParts.h"
 #include "ui/MainMenuButtons.h"
-#include "ui/PickerParts.h"
 #include "ui/ScrollItem.h"
 #include "ui/ScrollManager.h"
 #include "ui/ScrollSnap.h"
@@ -150,29 +149,16 @@ DLW::UI::ScrollSnap& Picker(const MenuBuilder& b, SceneObject& column, int row,
   SceneObject& rowObject =
       MenuBuilder::Child(column, look.name, {0, kPickerTop - kPickerStep * row});
   MenuBuilder::Label(rowObject, "Title", {0, kPickerTitleY}, look.title, 34, kInk).bold = true;
-  SceneObject& view = MenuBuilder::Child(rowObject, "View");
-  view.AddComponent<engine::UiRect>(kPickerView);
-  auto& scroll = view.AddComponent<engine::ScrollView>();
-  scroll.content = &MenuBuilder::Child(view, "Content");
-  auto& snap = view.AddComponent<DLW::UI::ScrollSnap>();
-  snap.itemDistance = look.distance;
-  snap.defaultItemScale = kPickerSmall;
-  snap.selectedItemColor = engine::kWhite;
-  snap.defaultItemColor = kDimmedItem;
+  const MenuBuilder::SnapRow picker =
+      MenuBuilder::SnapRowView(MenuBuilder::Child(rowObject, "View"), kPickerView, look.distance,
+                               kPickerSmall, kDimmedItem, kPickerHalfWidth);
   for (int i = 0; i < economy::CosmeticCount(look.kind); ++i)
-    PickerItem(b, *scroll.content, look, i);
-  auto& cull = view.AddComponent<ui::ViewportCull>();
-  cull.content = scroll.content;
-  cull.halfExtent = kPickerHalfWidth;
-  for (const bool left : {true, false}) {
-    engine::Button& arrow = b.RoundButton(rowObject, left ? "ArrowLeft" : "ArrowRight",
-                                          {left ? -kPickerArrowX : kPickerArrowX, kPickerPictureY},
-                                          "UI/ButtonRoundDark", "Icons/Chevron", kPickerArrow,
-                                          [&snap, left] { snap.ArrowPressed(left); });
-    arrow.object().Find("Icon")->GetComponent<engine::SpriteRenderer>()->flipX = left;
-  }
-  *list = scroll.content;
-  return snap;
+    PickerItem(b, *picker.content, look, i);
+  for (const bool left : {true, false})
+    b.SnapArrow(rowObject, *picker.snap, {left ? -kPickerArrowX : kPickerArrowX, kPickerPictureY},
+                kPickerArrow, left);
+  *list = picker.content;
+  return *picker.snap;
 }
 
 ui::ScrollManager& Pickers(const MenuBuilder& b, SceneObject& panel,

@@ -138,6 +138,7 @@ void MainMenuButtons::OpenSettings() {
 void MainMenuButtons::CloseSettings() {
   Click();
   if (scrollManager) scrollManager->Hidden();
+  ShowChosenCosmetics();
   Show(settingsCanvas, false);
 }
 

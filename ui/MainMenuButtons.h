@@ -155,6 +155,9 @@ class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
   // The tab buttons' plates, in tab order; the open tab's plate is the selected picture.
   engine::SpriteRenderer* tabPlates[3] = {};
   ScrollManager* scrollManager = nullptr;  // told when the settings are shown and hidden
+  // The menu's own table backdrop and card fan, which follow the chosen table and card style.
+  engine::SpriteRenderer* backdropImage = nullptr;
+  engine::SpriteRenderer* fanImage = nullptr;
 
   void BuyBackWithCoin(int index);
   void BuyTypeWithCoin(int index);
@@ -168,6 +171,8 @@ class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
   void OpenBackgrounds();
   // Shows one tab and hides the others, without the click.
   void OpenTab(SceneObject* tab);
+  // Draws the menu's backdrop and fan in the stored choices.
+  void ShowChosenCosmetics();
 
   // Takes the stake, records the game's settings and loads the game scene.
   void SwitchToGameScreen(int bet, int difficulty);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "economy/Cosmetics.h"
+#include "look/Pictures.h"
+#include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
@@ -98,6 +100,16 @@ void MainMenuButtons::OpenTab(SceneObject* tab) {
       text->outlineWidth = open ? 0 : kTabOutline;
     }
   }
+}
+
+void MainMenuButtons::ShowChosenCosmetics() {
+  const engine::PreferenceStore& prefs = app().prefs();
+  const int table = persist::Get(prefs, persist::kChosenBackground);
+  const int style = persist::Get(prefs, persist::kChosenType);
+  if (backdropImage && economy::IsCosmeticIndex(economy::Cosmetic::Background, table))
+    backdropImage->sprite = app().resources().LoadSprite(look::BackgroundPicture(table));
+  if (fanImage && economy::IsCosmeticIndex(economy::Cosmetic::CardType, style))
+    fanImage->sprite = app().resources().LoadSprite(look::CardStylePreviewPicture(style));
 }
 
 }  // namespace ui

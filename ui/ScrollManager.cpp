@@ -60,15 +60,8 @@ void ScrollManager::SettingChanged(Cosmetic kind, int index) {
 }
 
 DLW::UI::ScrollSnap* ScrollManager::SetterOf(Cosmetic kind) const {
-  switch (kind) {
-    case Cosmetic::CardType:
-      return cardTypeSetter;
-    case Cosmetic::Background:
-      return backgroundSetter;
-    case Cosmetic::CardBack:
-      break;
-  }
-  return cardBackSetter;
+  DLW::UI::ScrollSnap* const setters[] = {cardBackSetter, cardTypeSetter, backgroundSetter};
+  return setters[static_cast<size_t>(kind)];
 }
 
 // A stored choice outside the kind opens the picker on its first item.

@@ -254,8 +254,9 @@ TEST(ShopTest, ThePickerChoosesOnlyOwnedTables) {
   s.Tap(Arrow(Cosmetic::Background, false));
   s.Tap(Arrow(Cosmetic::Background, true));
   EXPECT_EQ(s.Int(persist::kChosenBackground), 2);
-  // Closed, the pickers are no longer heard.
+  // Closed, the menu stands on the new table, and the pickers are no longer heard.
   s.Tap("SettingsCanvas/Settings/Close");
+  EXPECT_EQ(s.menu().backdropImage->sprite->path, "Backgrounds/Background2");
   s.Get<DLW::UI::ScrollSnap>(std::string(kPickers) + "BackgroundPicker/View")->ArrowPressed(true);
   EXPECT_EQ(s.Int(persist::kChosenBackground), 2);
 }
