@@ -131,7 +131,7 @@ constexpr Vec2 kPictureAt{-400, 10};
 constexpr Vec2 kPictureBox{300, 380};
 constexpr float kTextX = 150;
 constexpr Vec2 kDialogButton{290, 110};
-constexpr float kButtonsY = -150;
+constexpr float kButtonsY = -105;
 constexpr Vec2 kAdButton{560, 100};
 
 void BuyDialog(const MenuBuilder& b, ui::MainMenuButtons& menu, economy::CoinShopManager& shop) {
@@ -142,11 +142,9 @@ void BuyDialog(const MenuBuilder& b, ui::MainMenuButtons& menu, economy::CoinSho
   b.Image(ribbon, "UI/RibbonGold", kDialogRibbon);
   kit::Label(MenuBuilder::Child(ribbon, "Text", {0, 12}), "PURCHASE", 50, engine::kWhite);
   SceneObject& picture = MenuBuilder::Child(panel, "Picture", kPictureAt);
-  b.Tint(MenuBuilder::Child(picture, "Frame"), kPictureBox + Vec2{24, 24},
-         engine::kWhite.WithAlpha(0.08f));
   menu.buyImage = &b.Image(MenuBuilder::Child(picture, "Image"), "UI/Solid", kPictureBox);
   menu.buyImageBox = kPictureBox;
-  menu.buyText = &kit::Label(MenuBuilder::Child(panel, "Text", {kTextX, 70}), "", 36, kCream);
+  menu.buyText = &kit::Label(MenuBuilder::Child(panel, "Text", {kTextX, 95}), "", 36, kCream);
   menu.buyText->maxWidth = 820;
   SceneObject& yesNo = MenuBuilder::Child(panel, "YesNo", {kTextX, kButtonsY});
   b.Button(yesNo, "NoButton", {-160, 0}, "UI/ButtonSecondary", kDialogButton, "NO",
@@ -157,7 +155,7 @@ void BuyDialog(const MenuBuilder& b, ui::MainMenuButtons& menu, economy::CoinSho
   menu.buyOkButton = &b.Button(panel, "OkButton", {kTextX, kButtonsY}, "UI/ButtonPrimary",
                                kDialogButton, "OK", [&menu] { menu.CloseBuyCanvas(); })
                           .object();
-  engine::Button& ad = b.Button(panel, "AdButton", {kTextX, kButtonsY - 125}, "UI/ButtonGold",
+  engine::Button& ad = b.Button(panel, "AdButton", {kTextX, kButtonsY - 122}, "UI/ButtonGold",
                                 kAdButton, "FREE COINS", [&menu] { menu.BuyWithVideo(); });
   ad.object().Find("Text")->localPosition.x = 40;
   b.Image(MenuBuilder::Child(ad.object(), "Icon", {-170, 2}), "Icons/Video", {70, 70});

@@ -278,6 +278,26 @@ TEST(ShopTest, ThePickersOpenOnTheStoredChoices) {
   }
 }
 
+// The dialog at its fullest, coins short and a video ready: drawn inside the window.
+TEST(ShopGameTest, TheShortDialogWithAVideoIsDrawnInsideTheWindow) {
+  fake::Ads ads;
+  ads.rewardedReady = true;
+  menutest::DrawnMenu menu({1920, 1080}, WithCoins(600));
+  ASSERT_TRUE(menu.text.available());
+  menu.app.services().SetAds(&ads);
+  menu.Open();
+  menu.Tap(kShopButton);
+  menu.Tap("ShopCanvas/Shop/TabButton2");
+  menu.Tap(ShopItem(Cosmetic::Background, 7) + "/BuyButton");
+  EXPECT_TRUE(menu.Shown("BuyCanvas/Panel/AdButton"));
+  EXPECT_TRUE(menu.InsideWindow("BuyCanvas"));
+  std::string error;
+  EXPECT_TRUE(
+      engine::WritePng(menu.Draw(), std::string(UI_SHOT_DIR) + "/shop_video_1920x1080.png", &error))
+      << error;
+  menu.app.services().SetAds(nullptr);
+}
+
 // Coins buy card back 4, card style 4 and table 2 through the shop, the pickers choose them,
 // and the game that the bet screen starts lays its cards, piles and table in them.
 TEST(ShopGameTest, WhatWasBoughtAndChosenShowsInTheNextGame) {
