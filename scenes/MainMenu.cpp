@@ -50,10 +50,11 @@ const engine::Color kTipBand{0, 0, 0, 0.38f};
 
 // The chosen table's backdrop, first on the menu's canvas: the menu hides whatever is drawn
 // behind it, such as the panels that set up there at the start.
-void Backdrop(const MenuBuilder& b, SceneObject& canvas) {
+void Backdrop(const MenuBuilder& b, SceneObject& canvas, ui::MainMenuButtons& menu) {
   const int table = std::clamp(persist::Get(b.app().prefs(), persist::kChosenBackground), 0,
                                economy::kBackgroundCount - 1);
-  b.Cover(MenuBuilder::Child(canvas, "Backdrop"), look::BackgroundPicture(table));
+  menu.backdropImage =
+      &b.Cover(MenuBuilder::Child(canvas, "Backdrop"), look::BackgroundPicture(table));
 }
 
 void PlayerCard(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
@@ -102,13 +103,13 @@ void TopButtons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& 
                 kTopButtonSize, [&menu] { menu.OpenExitCanvas(); });
 }
 
-void Title(const MenuBuilder& b, SceneObject& parent) {
+void Title(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
   const int style = std::clamp(persist::Get(b.app().prefs(), persist::kChosenType), 0,
                                economy::kCardTypeCount - 1);
   SceneObject& glow = MenuBuilder::Child(parent, "Glow", {0, 110});
   b.Image(glow, "UI/Glow", {1100, 800}).color = engine::kWhite.WithAlpha(0.32f);
-  b.Image(MenuBuilder::Child(parent, "Fan", {0, kFanY}), look::CardStylePreviewPicture(style),
-          {kFanSize, kFanSize});
+  menu.fanImage = &b.Image(MenuBuilder::Child(parent, "Fan", {0, kFanY}),
+                           look::CardStylePreviewPicture(style), {kFanSize, kFanSize});
   engine::TextLabel& title =
       MenuBuilder::Label(parent, "Title", {0, kTitleY}, "Cribbage", kTitleSize, kGold);
   title.bold = true;
@@ -117,7 +118,7 @@ void Title(const MenuBuilder& b, SceneObject& parent) {
   title.outlineWidth = 6;
 }
 
-// A round button with its caption under it; a button not yet open says so on a tag.
+// A round button with its caption under it.
 engine::Button& RowButton(const MenuBuilder& b, SceneObject& row, const char* name, int slot,
                           const char* icon, const char* caption, Action onClick) {
   const float x = (static_cast<float>(slot) - 1.5f) * kRowStep;
@@ -136,14 +137,7 @@ void Buttons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& men
            [&menu] { menu.ShowBetCanvas(); });
   SceneObject& row = MenuBuilder::Child(parent, "Row", {0, kRowY});
   RowButton(b, row, "ProfileButton", 0, "Icons/Person", "Profile", [&menu] { menu.OpenProfile(); });
-  // FIXME: the shop opens here once its panel exists; until then its button says it is coming.
-  engine::Button& shop =
-      RowButton(b, row, "ShopButton", 1, "Icons/Shop", "Shop", [&menu] { menu.OpenShop(); });
-  shop.interactable = false;
-  SceneObject& soon = MenuBuilder::Child(shop.object(), "ComingSoon", {38, 52});
-  soon.localEulerAngles = {0, 0, -14};
-  b.Sliced(soon, "UI/ButtonGold", {150, 50});
-  MenuBuilder::Label(soon, "Text", {0, 2}, "SOON", 26, kInk).bold = true;
+  RowButton(b, row, "ShopButton", 1, "Icons/Shop", "Shop", [&menu] { menu.OpenShop(); });
   RowButton(b, row, "TutorialButton", 2, "Icons/Question", "How to play",
             [&menu] { menu.OpenTutorial(); });
   RowButton(b, row, "CreditsButton", 3, "Icons/Info", "Credits", [&menu] { menu.OpenCredits(); });
@@ -175,11 +169,11 @@ void Tip(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
 
 MenuAnchors BuildMenu(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& canvas = b.Canvas("MenuCanvas", kMenuOrder);
-  Backdrop(b, canvas);
+  Backdrop(b, canvas, menu);
   SceneObject& root = MenuBuilder::Child(canvas, "Menu");
   MenuAnchors anchors;
   anchors.menu = &root;
-  Title(b, root);
+  Title(b, root, menu);
   SceneObject& top = MenuBuilder::Child(root, "TopBar");
   top.AddComponent<ui::EdgeAnchor>().inset = kTopInset;
   PlayerCard(b, top, menu);

@@ -7,6 +7,9 @@ namespace engine {
 class SceneObject;
 }
 
+namespace economy {
+class CoinShopManager;
+}
 namespace ui {
 class MainMenuButtons;
 }
@@ -20,7 +23,9 @@ struct MenuAnchors {
 };
 
 MenuAnchors BuildMenu(const MenuBuilder& b, ui::MainMenuButtons& menu);
-void BuildSettings(const MenuBuilder& b, ui::MainMenuButtons& menu);
+// The settings' pickers offer their not-owned items through the shop.
+void BuildSettings(const MenuBuilder& b, ui::MainMenuButtons& menu, economy::CoinShopManager& shop);
+void BuildShop(const MenuBuilder& b, ui::MainMenuButtons& menu, economy::CoinShopManager& shop);
 void BuildProfile(const MenuBuilder& b, ui::MainMenuButtons& menu);
 void BuildReport(const MenuBuilder& b, ui::MainMenuButtons& menu);
 void BuildTutorial(const MenuBuilder& b, ui::MainMenuButtons& menu);

@@ -8,7 +8,6 @@
 #include "platform/Ui.h"
 #include "scenes/MainParts.h"
 #include "ui/MainMenuButtons.h"
-#include "ui/PickerParts.h"
 #include "ui/PlayerName.h"
 #include "ui/ScrollItem.h"
 #include "ui/ScrollSnap.h"
@@ -47,34 +46,17 @@ const engine::Color kDimmedAvatar{0.7f, 0.72f, 0.78f, 0.85f};
 const engine::Color kStripe = engine::Color::FromBytes(120, 90, 50, 26);
 const engine::Color kPlaceholderInk = engine::Color::FromBytes(150, 130, 110);
 
-void Arrow(const MenuBuilder& b, SceneObject& parent, DLW::UI::ScrollSnap& snap, bool left) {
-  const float x = kLeftX + (left ? -kArrowOffset : kArrowOffset);
-  engine::Button& arrow =
-      b.RoundButton(parent, left ? "ArrowLeft" : "ArrowRight", {x, kPickerY}, "UI/ButtonRoundDark",
-                    "Icons/Chevron", kArrowSize, [&snap, left] { snap.ArrowPressed(left); });
-  arrow.object().Find("Icon")->GetComponent<engine::SpriteRenderer>()->flipX = left;
-}
-
 DLW::UI::ScrollSnap& PortraitPicker(const MenuBuilder& b, SceneObject& panel) {
-  SceneObject& view = MenuBuilder::Child(panel, "Portraits", {kLeftX, kPickerY});
-  view.AddComponent<engine::UiRect>(kPickerSize);
-  auto& scroll = view.AddComponent<engine::ScrollView>();
-  scroll.content = &MenuBuilder::Child(view, "Content");
-  auto& snap = view.AddComponent<DLW::UI::ScrollSnap>();
-  snap.itemDistance = kAvatarDistance;
-  snap.defaultItemScale = kAvatarSmall;
-  snap.selectedItemColor = engine::kWhite;
-  snap.defaultItemColor = kDimmedAvatar;
+  const MenuBuilder::SnapRow row = MenuBuilder::SnapRowView(
+      MenuBuilder::Child(panel, "Portraits", {kLeftX, kPickerY}), kPickerSize, kAvatarDistance,
+      kAvatarSmall, kDimmedAvatar, kPickerHalfWidth);
   for (int i = 0; i < economy::kAvatarCount; ++i) {
-    SceneObject& item = MenuBuilder::Child(*scroll.content, "Avatar" + std::to_string(i));
+    SceneObject& item = MenuBuilder::Child(*row.content, "Avatar" + std::to_string(i));
     engine::SpriteRenderer& picture =
         b.Image(item, look::AvatarPicture(i), {kAvatarSize, kAvatarSize});
     item.AddComponent<DLW::UI::ScrollItem>().images = {&picture};
   }
-  auto& cull = view.AddComponent<ui::ViewportCull>();
-  cull.content = scroll.content;
-  cull.halfExtent = kPickerHalfWidth;
-  return snap;
+  return *row.snap;
 }
 
 engine::TextInput& NameField(const MenuBuilder& b, SceneObject& panel, ui::MainMenuButtons& menu) {
@@ -137,8 +119,9 @@ void BuildProfile(const MenuBuilder& b, ui::MainMenuButtons& menu) {
   SceneObject& panel = b.Dialog("ProfileCanvas", kMenuOrder, "Profile", kPanelSize, "Profile",
                                 [&menu] { menu.CloseProfile(); });
   DLW::UI::ScrollSnap& picker = PortraitPicker(b, panel);
-  Arrow(b, panel, picker, true);
-  Arrow(b, panel, picker, false);
+  for (const bool left : {true, false})
+    b.SnapArrow(panel, picker, {kLeftX + (left ? -kArrowOffset : kArrowOffset), kPickerY},
+                kArrowSize, left);
   MenuBuilder::Label(panel, "PortraitHint", {kLeftX, kPickerY - 140},
                      "Swipe or use the arrows to choose your portrait", 26, kMutedInk);
   menu.playerName = &NameField(b, panel, menu);

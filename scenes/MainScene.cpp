@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "economy/BetScreenButtons.h"
+#include "economy/CoinShopManager.h"
 #include "economy/EconomyConstants.h"
 #include "look/Pictures.h"
 #include "persist/PrefKeys.h"
@@ -50,7 +51,11 @@ void BuildMain(engine::Scene& scene) {
   menu.betCanvas = BuildBetPanel(scene, menu).betCanvas;
   BuildRewardButtons(*anchors.rewards, menu);
   BuildRewardPopUps(scene, menu);
-  BuildSettings(b, menu);
+  // After the camera, so that the menu's first-run set-up has handed out the free items when
+  // the shop starts.
+  auto& shop = scene.CreateObject("CoinShopManager").AddComponent<economy::CoinShopManager>();
+  BuildShop(b, menu, shop);
+  BuildSettings(b, menu, shop);
   BuildProfile(b, menu);
   BuildReport(b, menu);
   BuildTutorial(b, menu);

@@ -4,7 +4,9 @@
 #include "platform/App.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "ui/PickerParts.h"
 #include "ui/ScreenEdges.h"
+#include "ui/ScrollSnap.h"
 
 namespace scenes::menu {
 namespace {
@@ -66,6 +68,31 @@ engine::SceneObject& MenuBuilder::Dialog(const std::string& canvasName, int orde
   RoundButton(panel, "Close", {size.x / 2 - kCloseInset, size.y / 2 - kCloseInset},
               "UI/ButtonRoundDark", "Icons/Close", kCloseSize, std::move(onClose));
   return panel;
+}
+
+MenuBuilder::SnapRow MenuBuilder::SnapRowView(engine::SceneObject& view, engine::Vec2 size,
+                                              float distance, float smallScale,
+                                              engine::Color dimmed, float halfWidth) {
+  view.AddComponent<engine::UiRect>(size);
+  auto& scroll = view.AddComponent<engine::ScrollView>();
+  scroll.content = &Child(view, "Content");
+  auto& snap = view.AddComponent<DLW::UI::ScrollSnap>();
+  snap.itemDistance = distance;
+  snap.defaultItemScale = smallScale;
+  snap.selectedItemColor = engine::kWhite;
+  snap.defaultItemColor = dimmed;
+  auto& cull = view.AddComponent<ui::ViewportCull>();
+  cull.content = scroll.content;
+  cull.halfExtent = halfWidth;
+  return {scroll.content, &snap};
+}
+
+void MenuBuilder::SnapArrow(engine::SceneObject& parent, DLW::UI::ScrollSnap& snap, engine::Vec2 at,
+                            float size, bool left) const {
+  engine::Button& arrow =
+      RoundButton(parent, left ? "ArrowLeft" : "ArrowRight", at, "UI/ButtonRoundDark",
+                  "Icons/Chevron", size, [&snap, left] { snap.ArrowPressed(left); });
+  arrow.object().Find("Icon")->GetComponent<engine::SpriteRenderer>()->flipX = left;
 }
 
 }  // namespace scenes::menu

@@ -17,6 +17,10 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+namespace DLW::UI {
+class ScrollSnap;
+}
+
 namespace scenes::menu {
 
 using kit::kCream;
@@ -31,9 +35,11 @@ inline constexpr engine::Vec2 kReference{1920, 1080};
 
 // Draw orders of the main menu's canvases, back to front.
 inline constexpr int kMenuOrder = 0;
+inline constexpr int kShopOrder = 40;
 inline constexpr int kReportOrder = 60;
 inline constexpr int kTutorialOrder = 70;
 inline constexpr int kCreditsOrder = 80;
+inline constexpr int kBuyOrder = 120;  // over the shop and the settings, under the video
 inline constexpr int kExitOrder = 200;
 
 using Action = std::function<void()>;
@@ -89,6 +95,18 @@ class MenuBuilder {
   // panel, whose parent is the canvas.
   engine::SceneObject& Dialog(const std::string& canvasName, int order, const std::string& name,
                               engine::Vec2 size, std::string title, Action onClose) const;
+
+  // A picker: a row that snaps its items to the middle, the items beyond `halfWidth` of it not
+  // drawn. The caller fills the content, then hands the scroller to its owner.
+  struct SnapRow {
+    engine::SceneObject* content;
+    DLW::UI::ScrollSnap* snap;
+  };
+  static SnapRow SnapRowView(engine::SceneObject& view, engine::Vec2 size, float distance,
+                             float smallScale, engine::Color dimmed, float halfWidth);
+  // One of the two round arrows beside a picker, stepping it.
+  void SnapArrow(engine::SceneObject& parent, DLW::UI::ScrollSnap& snap, engine::Vec2 at,
+                 float size, bool left) const;
 
  private:
   engine::Scene& scene_;

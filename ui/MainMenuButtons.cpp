@@ -15,6 +15,7 @@
 #include "services/NotificationHandler.h"
 #include "ui/MenuReports.h"
 #include "ui/MenuTips.h"
+#include "ui/ScrollManager.h"
 #include "ui/ScrollSnap.h"
 #include "ui/VersionHandler.h"
 
@@ -131,10 +132,13 @@ void MainMenuButtons::OpenSettings() {
   SetOrder(settingsCanvas, kSettingsOrder);
   Click();
   Show(settingsCanvas, true);
+  if (scrollManager) scrollManager->Shown();
 }
 
 void MainMenuButtons::CloseSettings() {
   Click();
+  if (scrollManager) scrollManager->Hidden();
+  ShowChosenCosmetics();
   Show(settingsCanvas, false);
 }
 

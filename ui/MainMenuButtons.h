@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/Cosmetics.h"
 #include "economy/GameInfo.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
@@ -23,6 +24,7 @@ class VersionHandler;
 
 namespace ui {
 
+class ScrollManager;
 class SettingsToggle;
 
 // Sits on the main camera's object, where the profile finds it to announce a coin gift. Every
@@ -137,6 +139,41 @@ class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
   engine::Button* okButton = nullptr;
   engine::Button* cancelButton = nullptr;
 
+  // The shop's buy dialog and tabs (ui/MainMenuButtonsShop.cpp).
+  int whichToBuy = 0;  // 0 card back, 1 card style, 2 background
+  int indexToBuy = 0;
+  SceneObject* buyCanvas = nullptr;
+  SceneObject* buyYesNoParent = nullptr;
+  SceneObject* buyOkButton = nullptr;
+  SceneObject* buyAdButton = nullptr;
+  TextLabel* buyText = nullptr;
+  engine::SpriteRenderer* buyImage = nullptr;
+  engine::Vec2 buyImageBox;  // the dialog's picture is fitted into this box, its shape kept
+  SceneObject* cardBacksTab = nullptr;
+  SceneObject* cardTypesTab = nullptr;
+  SceneObject* backgroundsTab = nullptr;
+  // The tab buttons' plates, in tab order; the open tab's plate is the selected picture.
+  engine::SpriteRenderer* tabPlates[3] = {};
+  ScrollManager* scrollManager = nullptr;  // told when the settings are shown and hidden
+  // The menu's own table backdrop and card fan, which follow the chosen table and card style.
+  engine::SpriteRenderer* backdropImage = nullptr;
+  engine::SpriteRenderer* fanImage = nullptr;
+
+  void BuyBackWithCoin(int index);
+  void BuyTypeWithCoin(int index);
+  void BuyBgWithCoin(int index);
+  void OpenBuy(economy::Cosmetic kind, int index);
+  void CloseBuyCanvas();
+  // The dialog's video button when the coins are short: a rewarded video pays coins.
+  void BuyWithVideo();
+  void OpenCardBacks();
+  void OpenCardTypes();
+  void OpenBackgrounds();
+  // Shows one tab and hides the others, without the click.
+  void OpenTab(SceneObject* tab);
+  // Draws the menu's backdrop and fan in the stored choices.
+  void ShowChosenCosmetics();
+
   // Takes the stake, records the game's settings and loads the game scene.
   void SwitchToGameScreen(int bet, int difficulty);
   // Every second while the menu lives: the daily button and its countdown.
@@ -166,6 +203,8 @@ class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
   engine::Sequence SetCanvas();
   void UpdateDaily();
   void ColourDaily(float alpha);
+  // Whether a rewarded video is loaded and may be shown now.
+  bool VideoReady();
 
   engine::Event<int>::Token portraitListener_ = 0;
 };

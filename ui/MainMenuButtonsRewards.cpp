@@ -33,11 +33,11 @@ constexpr float kGiftBobHeight = 100;
 constexpr float kGiftBobSeconds = 0.25f;
 constexpr int kForever = -1;
 
-bool RewardedReady(engine::App& app) {
-  return app.services().ads().IsReady(engine::AdFormat::Rewarded);
-}
-
 }  // namespace
+
+bool MainMenuButtons::VideoReady() {
+  return app().services().ads().IsReady(engine::AdFormat::Rewarded);
+}
 
 void MainMenuButtons::ReadPlayDate() {
   const std::string text = persist::Get(app().prefs(), persist::kPlayDate);
@@ -100,7 +100,7 @@ void MainMenuButtons::Daily() {
 
 engine::Sequence MainMenuButtons::ControlAd() {
   for (;;) {
-    const bool ready = RewardedReady(app());
+    const bool ready = VideoReady();
     if (waeButton) waeButton->interactable = ready;
     if (bloom) bloom->SetActive(ready);
     if (fakeButton) fakeButton->SetActive(ready);

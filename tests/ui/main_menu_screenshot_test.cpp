@@ -5,17 +5,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "platform/DrawList.h"
-#include "platform/headless/HeadlessRenderStage.h"
 #include "platform/headless/Png.h"
-#include "platform/headless/SoftwareRenderer.h"
-#include "platform/text/TtfText.h"
-#include "tests/ui/MainMenuScene.h"
+#include "tests/ui/DrawnMenu.h"
 
 namespace {
 
 using engine::Vec2;
+using menutest::DrawnMenu;
 
 // A player some games in: statistics at every difficulty but Expert.
 void Played(engine::PreferenceStore& prefs) {
@@ -38,75 +36,59 @@ void Played(engine::PreferenceStore& prefs) {
   }
   persist::Set(prefs, persist::kTotalWin, 23);
   persist::Set(prefs, persist::kTotalLose, 11);
+  // The free cosmetics, as the migration handed them out, and a card back and a table bought.
+  for (int i = 0; i < 4; ++i) {
+    persist::Set(prefs, persist::CardBackBoughtKey(i), 1);
+    persist::Set(prefs, persist::CardTypeBoughtKey(i), 1);
+  }
+  for (int i : {0, 1, 3})
+    persist::Set(prefs, persist::BackgroundBoughtKey(i), 1);
+  persist::Set(prefs, persist::CardBackBoughtKey(5), 1);
+  persist::Set(prefs, persist::kChosenBack, 5);
+  persist::Set(prefs, persist::kChosenBackground, 3);
 }
-
-class DrawnMenu : public menutest::MainMenuScene {
- public:
-  explicit DrawnMenu(Vec2 window)
-      : MainMenuScene(Played, static_cast<int>(window.x), static_cast<int>(window.y)) {
-    app.SetFontMetrics(&text);
-    app.SetRenderStage(&stage);
-  }
-  ~DrawnMenu() {
-    app.SetRenderStage(nullptr);
-    app.SetFontMetrics(nullptr);
-  }
-
-  engine::Image Draw() {
-    stage.RequestFrame();
-    run.RunFrames(1);
-    return stage.image();
-  }
-
-  // Whether everything drawn on the canvas but the veil over the window lies inside the window.
-  bool InsideWindow(std::string_view canvas) {
-    const engine::SceneObject* root = Find(canvas);
-    for (const engine::DrawItem& item : engine::BuildDrawList(app).items) {
-      if (!item.onCanvas || item.quads.empty() || item.source->object().name() == "Veil") continue;
-      const engine::SceneObject* o = &item.source->object();
-      while (o->parent())
-        o = o->parent();
-      if (o != root) continue;
-      for (const engine::DrawQuad& q : item.quads) {
-        for (Vec2 c : q.corners) {
-          if (c.x < -1 || c.y < -1 || c.x > app.screenWidth() + 1 || c.y > app.screenHeight() + 1) {
-            ADD_FAILURE() << item.source->object().Path() << " at " << c.x << "," << c.y;
-            return false;
-          }
-        }
-      }
-    }
-    return true;
-  }
-
-  text::TtfText text;
-  engine::SoftwareRenderer renderer{&text};
-  engine::HeadlessRenderStage stage{renderer};
-};
 
 struct Shot {
   const char* name;
   const char* button;  // opens it; none for the menu itself
   const char* canvas;
+  std::vector<const char*> then = {};  // tapped after it opened, in order
 };
 
-const Shot kShots[] = {{"menu", nullptr, "MenuCanvas"},
-                       {"settings", "MenuCanvas/Menu/TopBar/SettingsButton", "SettingsCanvas"},
-                       {"profile", "MenuCanvas/Menu/Row/ProfileButton", "ProfileCanvas"},
-                       {"feedback", "MenuCanvas/Menu/TopBar/FeedbackButton", "ReportCanvas"},
-                       {"tutorial", "MenuCanvas/Menu/Row/TutorialButton", "TutorialCanvas"},
-                       {"credits", "MenuCanvas/Menu/Row/CreditsButton", "CreditsCanvas"},
-                       {"exit", "MenuCanvas/Menu/TopBar/ExitButton", "ExitCanvas"}};
+constexpr const char* kShop = "MenuCanvas/Menu/Row/ShopButton";
+constexpr const char* kSettings = "MenuCanvas/Menu/TopBar/SettingsButton";
+constexpr const char* kTableArrow = "SettingsCanvas/Settings/Pickers/BackgroundPicker/ArrowRight";
+constexpr const char* kBackArrow = "SettingsCanvas/Settings/Pickers/CardBackPicker/ArrowRight";
+
+const Shot kShots[] = {
+    {"menu", nullptr, "MenuCanvas"},
+    {"settings", "MenuCanvas/Menu/TopBar/SettingsButton", "SettingsCanvas"},
+    {"profile", "MenuCanvas/Menu/Row/ProfileButton", "ProfileCanvas"},
+    {"feedback", "MenuCanvas/Menu/TopBar/FeedbackButton", "ReportCanvas"},
+    {"tutorial", "MenuCanvas/Menu/Row/TutorialButton", "TutorialCanvas"},
+    {"credits", "MenuCanvas/Menu/Row/CreditsButton", "CreditsCanvas"},
+    {"exit", "MenuCanvas/Menu/TopBar/ExitButton", "ExitCanvas"},
+    {"shop_backs", kShop, "ShopCanvas"},
+    {"shop_styles", kShop, "ShopCanvas", {"ShopCanvas/Shop/TabButton1"}},
+    {"shop_tables", kShop, "ShopCanvas", {"ShopCanvas/Shop/TabButton2"}},
+    {"shop_buy", kShop, "BuyCanvas", {"ShopCanvas/Shop/CardBacks/Item4/BuyButton"}},
+    {"shop_lacking", kShop, "BuyCanvas", {"ShopCanvas/Shop/CardBacks/Item7/BuyButton"}},
+    // The pickers on items not owned yet: each shows its price.
+    {"settings_not_owned", kSettings, "SettingsCanvas", {kTableArrow, kBackArrow, kBackArrow}}};
 
 class MainMenuScreenshotTest : public testing::TestWithParam<Vec2> {};
 
 TEST_P(MainMenuScreenshotTest, DrawsTheMenuAndEachPanelInsideTheWindow) {
   const Vec2 window = GetParam();
   for (const Shot& shot : kShots) {
-    DrawnMenu menu(window);
+    DrawnMenu menu(window, Played);
     ASSERT_TRUE(menu.text.available());
     menu.Open();
     if (shot.button) menu.Tap(shot.button);
+    for (const char* tap : shot.then) {
+      menu.run.RunFrames(30);
+      menu.Tap(tap);
+    }
     // Long enough for the portrait picker to glide onto the stored portrait.
     menu.run.RunFrames(90);
     EXPECT_TRUE(menu.Shown(shot.canvas)) << shot.name;

@@ -189,11 +189,16 @@ TEST(MainMenuTest, TheProfileReportsOpeningAndClosing) {
   EXPECT_TRUE(scene.Reported("second close_profile"));
 }
 
-TEST(MainMenuTest, TheShopSaysItIsComingAndDoesNotOpen) {
+TEST(MainMenuTest, TheShopButtonOpensTheShopOnItsCardBacks) {
   MainMenuScene scene;
   scene.Open();
-  EXPECT_TRUE(scene.Shown("MenuCanvas/Menu/Row/ShopButton/ComingSoon"));
-  EXPECT_FALSE(scene.Get<engine::Button>("MenuCanvas/Menu/Row/ShopButton")->interactable);
+  EXPECT_FALSE(scene.Shown("ShopCanvas"));
+  scene.Tap("MenuCanvas/Menu/Row/ShopButton");
+  EXPECT_TRUE(scene.Shown("ShopCanvas/Shop/CardBacks"));
+  EXPECT_FALSE(scene.Shown("ShopCanvas/Shop/CardTypes"));
+  EXPECT_FALSE(scene.Shown("ShopCanvas/Shop/Backgrounds"));
+  scene.Tap("ShopCanvas/Shop/Close");
+  EXPECT_FALSE(scene.Shown("ShopCanvas"));
 }
 
 // A player with 1000 coins whose return reminder, notification 7, has not paid yet.
