@@ -70,6 +70,7 @@ void GameManager::PeggingPhase() {
     const int slot = peggingCount++;
     humanScript->playPegging(card, slot);
     peg.push_back(card);
+    recorder.Laid(true, card->cardCode);
     SwitchPlayers();
     lastPlayerHum = true;
   } else if (compTurn) {
