@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "match/DealRecord.h"
 #include "opponent/Discard.h"
 #include "opponent/ExactDiscard.h"
+#include "platform/DataFolder.h"
 
 namespace app {
 namespace {
@@ -21,20 +23,6 @@ using match::CardCode;
 constexpr double kZ95 = 1.959964;
 constexpr size_t kSixCards = 6;
 constexpr size_t kTwoCards = 2;
-
-// What the statistics need of one round.
-struct Round {
-  bool humanDeals = false;
-  std::vector<CardCode> humanSix, compSix, humanDiscard, compDiscard;
-  std::optional<CardCode> starter;
-  int humanPoints = 0;
-  int compPoints = 0;
-};
-
-struct Game {
-  std::string result;
-  std::vector<Round> rounds;
-};
 
 std::optional<CardCode> CardOf(const Json& name) {
   if (!name.is_string()) return std::nullopt;
@@ -74,7 +62,7 @@ bool ReadPoints(const Json& points, int* total) {
 
 // The round's discards are both there or both missing (a game may end before the crib is
 // full); a starter only comes with them.
-bool ReadCrib(const Json& r, Round* round) {
+bool ReadCrib(const Json& r, RecordedRound* round) {
   const Json& discards = r.at("discards");
   const Json& human = discards.at("human");
   const Json& comp = discards.at("computer");
@@ -92,7 +80,7 @@ bool ReadCrib(const Json& r, Round* round) {
   return round->starter.has_value();
 }
 
-bool ReadRound(const Json& r, Round* round) {
+bool ReadRound(const Json& r, RecordedRound* round) {
   if (!r.is_object()) return false;
   const Json& dealer = r.at("dealer");
   if (dealer != "human" && dealer != "computer") return false;
@@ -113,20 +101,22 @@ bool ReadRound(const Json& r, Round* round) {
          ReadPoints(points.at("computer"), &round->compPoints);
 }
 
-// A game record of this version whose every round is sound, or nothing.
-std::optional<Game> ParseGame(const std::string& line) {
+}  // namespace
+
+std::optional<RecordedGame> ParseGameLine(const std::string& line) {
   const Json j = Json::parse(line, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   try {
     if (j.at("version") != match::kDealRecordVersion || !j.at("seed").is_number_unsigned())
       return std::nullopt;
-    Game game;
+    RecordedGame game;
+    game.seed = j.at("seed").get<uint64_t>();
     game.result = j.at("result").get<std::string>();
     if (game.result != "won" && game.result != "lost" && game.result != "unfinished")
       return std::nullopt;
     if (!j.at("rounds").is_array()) return std::nullopt;
     for (const Json& r : j.at("rounds")) {
-      Round round;
+      RecordedRound round;
       if (!ReadRound(r, &round)) return std::nullopt;
       game.rounds.push_back(std::move(round));
     }
@@ -136,6 +126,8 @@ std::optional<Game> ParseGame(const std::string& line) {
     return std::nullopt;
   }
 }
+
+namespace {
 
 double BestKeepValue(const std::vector<CardCode>& six) {
   opponent::DealtHand hand{};
@@ -147,7 +139,7 @@ double BestKeepValue(const std::vector<CardCode>& six) {
       .mean;
 }
 
-double CribValue(const Round& r) {
+double CribValue(const RecordedRound& r) {
   std::vector<CardCode> dealt = r.humanSix;
   dealt.insert(dealt.end(), r.compSix.begin(), r.compSix.end());
   return opponent::CribOverStarters(
@@ -155,7 +147,7 @@ double CribValue(const Round& r) {
       opponent::Unseen(dealt));
 }
 
-void AddRound(const Round& r, bool complete, History* h) {
+void AddRound(const RecordedRound& r, bool complete, History* h) {
   ++h->deals;
   h->human.bestKeep.Add(BestKeepValue(r.humanSix));
   h->computer.bestKeep.Add(BestKeepValue(r.compSix));
@@ -168,7 +160,7 @@ void AddRound(const Round& r, bool complete, History* h) {
   pone.pointsNotDealing.Add(r.humanDeals ? r.compPoints : r.humanPoints);
 }
 
-void AddGame(const Game& game, History* h) {
+void AddGame(const RecordedGame& game, History* h) {
   ++h->games;
   if (game.result != "unfinished") ++h->finished;
   if (game.result == "won") ++h->human.wins;
@@ -213,20 +205,39 @@ double Sample::Half95() const {
   return kZ95 * std::sqrt(variance / n);
 }
 
-History ReadHistory(std::istream& in) {
-  History history;
+void ForEachGame(std::istream& in, const std::function<void(const RecordedGame&)>& each,
+                 long* skipped) {
   std::string line;
   bool tooLong = false;
   std::streambuf& buffer = *in.rdbuf();
   while (ReadLine(buffer, &line, &tooLong)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos && !tooLong) continue;
-    const std::optional<Game> game = tooLong ? std::nullopt : ParseGame(line);
+    const std::optional<RecordedGame> game = tooLong ? std::nullopt : ParseGameLine(line);
     if (game) {
-      AddGame(*game, &history);
+      each(*game);
     } else {
-      ++history.skipped;
+      ++*skipped;
     }
   }
+}
+
+std::string FindRecordFile(const std::string& dataDir, std::filesystem::path* file) {
+  const auto folder = engine::ChooseDataFolder(dataDir, engine::ProcessEnvironment);
+  if (!folder) return "no data folder is known; give one with --data-dir DIR";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(*folder, ec)) {
+    return "there is no data folder " + folder->string() +
+           ", so no games were recorded there; name the folder the games were played with in "
+           "--data-dir DIR";
+  }
+  *file = *folder / match::kDealRecordFile;
+  return {};
+}
+
+History ReadHistory(std::istream& in) {
+  History history;
+  ForEachGame(
+      in, [&history](const RecordedGame& game) { AddGame(game, &history); }, &history.skipped);
   return history;
 }
 

@@ -1,11 +1,40 @@
 // Reading the deal record back and measuring the luck of both sides' deals over every game.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <istream>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "match/CardCode.h"
 
 namespace app {
+
+// What is read back of one round of a record.
+struct RecordedRound {
+  bool humanDeals = false;
+  std::vector<match::CardCode> humanSix, compSix, humanDiscard, compDiscard;
+  std::optional<match::CardCode> starter;  // none when the game ended before the crib was full
+  int humanPoints = 0;
+  int compPoints = 0;
+};
+
+struct RecordedGame {
+  uint64_t seed = 0;
+  std::string result;
+  std::vector<RecordedRound> rounds;
+};
+
+// A game record of this version whose every round is sound (twelve different cards dealt, the
+// discards from their own hands, the starter none of the twelve), or nothing.
+std::optional<RecordedGame> ParseGameLine(const std::string& line);
+
+// Gives each sound record in the file to `each`, and counts the other lines in `skipped`.
+void ForEachGame(std::istream& in, const std::function<void(const RecordedGame&)>& each,
+                 long* skipped);
 
 // A running mean with its 95 % interval (normal approximation).
 struct Sample {
@@ -37,6 +66,11 @@ struct History {
 
 // Longer lines cannot be a game's record; they are skipped without being held in memory.
 inline constexpr size_t kMaxRecordLineBytes = 1 << 20;
+
+// The deal record file of the data folder `dataDir` names (or of the usual one when empty),
+// which need not exist yet. Gives an empty text, or one line saying why there is no such
+// folder; nothing is created.
+std::string FindRecordFile(const std::string& dataDir, std::filesystem::path* file);
 
 // Reads every line of the record; a line that is not a whole, sound game record is counted in
 // `skipped` and changes nothing else.

@@ -13,7 +13,6 @@
 #include "app/GameHistory.h"
 #include "app/LineMode.h"
 #include "match/DealRecord.h"
-#include "platform/DataFolder.h"
 
 namespace {
 
@@ -133,15 +132,10 @@ int RunHistory(const std::vector<std::string>& args) {
           kName, "unexpected '" + app::ShownWord(arg) + "'; expected --json or --data-dir DIR");
     json = true;
   }
-  const auto folder = engine::ChooseDataFolder(dataDir, engine::ProcessEnvironment);
-  if (!folder) return app::UsageError(kName, "no data folder is known; give one with --data-dir");
+  std::filesystem::path file;
+  const std::string noFolder = app::FindRecordFile(dataDir, &file);
+  if (!noFolder.empty()) return app::UsageError(kName, noFolder);
   std::error_code ec;
-  if (!std::filesystem::is_directory(*folder, ec)) {
-    return app::UsageError(kName, "there is no data folder " + app::ShownWord(folder->string()) +
-                                      ", so no games were recorded there; give the folder the "
-                                      "games were played with --data-dir DIR");
-  }
-  const std::filesystem::path file = *folder / match::kDealRecordFile;
   app::History history;
   if (std::filesystem::exists(file, ec)) {
     std::ifstream in(file, std::ios::binary);

@@ -134,6 +134,41 @@ TEST_F(DealRecordCommandTest, ReplayDealsTheCardsTheRecordHoldsForTheSameSeed) {
   EXPECT_EQ(seeds.size(), static_cast<size_t>(kGames)) << "each game draws its own seed";
 }
 
+TEST_F(DealRecordCommandTest, ReplayOfTheLastGameSetsEachDealBesideTheRecord) {
+  const json last = json::parse(lines().back());
+  const cli::Run run = Cribbage({"replay", "--last", "--data-dir", folder().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> out = cli::Lines(run.out);
+  ASSERT_EQ(out.size(), last["rounds"].size() + 1) << run.out;
+  EXPECT_NE(out[0].find(std::to_string(last["seed"].get<uint64_t>())), std::string::npos);
+  for (size_t i = 1; i < out.size(); ++i)
+    EXPECT_NE(out[i].find("  as recorded"), std::string::npos) << out[i];
+
+  // A record whose first starter was changed afterwards is caught, and only that round.
+  json altered = last;
+  json& first = altered["rounds"][0];
+  std::set<std::string> seen = {first["starter"].get<std::string>()};
+  for (const char* side : {"human", "computer"})
+    for (const json& card : first["hands"][side])
+      seen.insert(card.get<std::string>());
+  for (const char* other :
+       {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12", "C13", "D1"}) {
+    if (seen.count(other) == 0) {
+      first["starter"] = other;
+      break;
+    }
+  }
+  const fs::path changed = folder() / "changed";
+  fs::create_directories(changed);
+  std::ofstream(changed / "games.jsonl") << altered.dump() << "\n";
+  const cli::Run caught = Cribbage({"replay", "--last", "--data-dir", changed.string()});
+  EXPECT_EQ(caught.status, 1);
+  const std::vector<std::string> told = cli::Lines(caught.out);
+  ASSERT_EQ(told.size(), out.size());
+  EXPECT_NE(told[1].find("NOT as recorded"), std::string::npos) << told[1];
+  EXPECT_NE(told[2].find("  as recorded"), std::string::npos) << told[2];
+}
+
 TEST_F(DealRecordCommandTest, HistorySkipsTornAndForeignLinesAndCountsThemInOneLine) {
   const fs::path mixed = folder() / "mixed";
   fs::create_directories(mixed);
