@@ -210,14 +210,19 @@ void ForEachGame(std::istream& in, const std::function<void(const RecordedGame&)
   std::string line;
   bool tooLong = false;
   std::streambuf& buffer = *in.rdbuf();
-  while (ReadLine(buffer, &line, &tooLong)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos && !tooLong) continue;
-    const std::optional<RecordedGame> game = tooLong ? std::nullopt : ParseGameLine(line);
-    if (game) {
-      each(*game);
-    } else {
-      ++*skipped;
+  try {
+    while (ReadLine(buffer, &line, &tooLong)) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos && !tooLong) continue;
+      const std::optional<RecordedGame> game = tooLong ? std::nullopt : ParseGameLine(line);
+      if (game) {
+        each(*game);
+      } else {
+        ++*skipped;
+      }
     }
+  } catch (const std::ios_base::failure&) {
+    // The file's buffer reports a read error by throwing; the caller says it failed part way.
+    in.setstate(std::ios::badbit);
   }
 }
 
@@ -231,6 +236,8 @@ std::string FindRecordFile(const std::string& dataDir, std::filesystem::path* fi
            "--data-dir DIR";
   }
   *file = *folder / match::kDealRecordFile;
+  if (std::filesystem::exists(*file, ec) && !std::filesystem::is_regular_file(*file, ec))
+    return file->string() + " is not a file, so it holds no record of games";
   return {};
 }
 

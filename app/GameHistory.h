@@ -32,7 +32,8 @@ struct RecordedGame {
 // discards from their own hands, the starter none of the twelve), or nothing.
 std::optional<RecordedGame> ParseGameLine(const std::string& line);
 
-// Gives each sound record in the file to `each`, and counts the other lines in `skipped`.
+// Gives each sound record in the file to `each`, and counts the other lines in `skipped`. A
+// read error stops it with the stream's badbit set.
 void ForEachGame(std::istream& in, const std::function<void(const RecordedGame&)>& each,
                  long* skipped);
 
@@ -69,7 +70,7 @@ inline constexpr size_t kMaxRecordLineBytes = 1 << 20;
 
 // The deal record file of the data folder `dataDir` names (or of the usual one when empty),
 // which need not exist yet. Gives an empty text, or one line saying why there is no such
-// folder; nothing is created.
+// folder (or why what has the file's name is no file); nothing is created.
 std::string FindRecordFile(const std::string& dataDir, std::filesystem::path* file);
 
 // Reads every line of the record; a line that is not a whole, sound game record is counted in

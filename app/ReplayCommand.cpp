@@ -92,11 +92,8 @@ std::string Texts(const std::vector<CardCode>& cards) {
   return text;
 }
 
-// The last sound game of the data folder's record, or why there is none.
-std::string LastGame(const Options& o, std::optional<app::RecordedGame>* last) {
-  std::filesystem::path file;
-  std::string error = app::FindRecordFile(o.dataDir, &file);
-  if (!error.empty()) return error;
+// The last sound game of the record file, or why there is none.
+std::string LastGame(const std::filesystem::path& file, std::optional<app::RecordedGame>* last) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return "no game is recorded in " + file.string() + " yet";
   long skipped = 0;
@@ -158,7 +155,10 @@ int RunReplay(const std::vector<std::string>& args) {
   if (!error.empty()) return app::UsageError(kName, error);
   std::optional<app::RecordedGame> recorded;
   if (o.last) {
-    const std::string none = LastGame(o, &recorded);
+    std::filesystem::path file;
+    const std::string noFolder = app::FindRecordFile(o.dataDir, &file);
+    if (!noFolder.empty()) return app::UsageError(kName, noFolder);
+    const std::string none = LastGame(file, &recorded);
     if (!none.empty()) {
       std::fprintf(stderr, "cribbage %s: %s\n", kName, none.c_str());
       return app::kExitSomeLinesFailed;

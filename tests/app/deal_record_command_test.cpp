@@ -212,6 +212,13 @@ TEST_F(DealRecordCommandTest, HistoryOfAFolderWithoutGamesAndBadCommandLines) {
   cli::ExpectUsageError({"history", "--data-dir", (folder() / "nowhere").string()},
                         "there is no data folder");
   EXPECT_FALSE(fs::exists(folder() / "nowhere"));
+  const fs::path odd = folder() / "odd";
+  fs::create_directories(odd / "games.jsonl");
+  cli::ExpectUsageError({"history", "--data-dir", odd.string()}, "is not a file");
+  cli::ExpectUsageError({"replay", "--last", "--data-dir", odd.string()}, "is not a file");
+  const cli::Run none = Cribbage({"replay", "--last", "--data-dir", empty.string()});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("no game is recorded"), std::string::npos) << none.err;
   cli::ExpectUsageError({"history", "--csv"}, "unexpected '--csv'");
   cli::ExpectUsageError({"replay"}, "give the game's seed");
   cli::ExpectUsageError({"replay", "18446744073709551616"}, "the seed must be a whole number");
