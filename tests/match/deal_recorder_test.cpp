@@ -12,6 +12,7 @@
 #include "match/DealRecorder.h"
 #include "match/Deck.h"
 #include "platform/Log.h"
+#include "tests/store/TempFolder.h"
 
 namespace {
 
@@ -20,15 +21,6 @@ using match::DealRecorder;
 
 class DealRecorderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder =
-        fs::path(testing::TempDir()) /
-        ("recorder_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // Round 1 of seed 7 dealt, with the human dealing; the computer lays away its first two and
   // the human its first two.
   void DealAndLay(DealRecorder& r) {
@@ -49,7 +41,8 @@ class DealRecorderTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path folder;
+  testing_support::TempFolder made;
+  const fs::path& folder = made.path();
   std::vector<match::CardCode> deal;
   std::vector<std::unique_ptr<match::Card>> cards;
 };

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/LineFile.h"
+#include "tests/store/TempFolder.h"
 
 namespace {
 
@@ -14,15 +15,6 @@ namespace fs = std::filesystem;
 
 class LineFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder =
-        fs::path(testing::TempDir()) /
-        ("line_file_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::string Text() const {
     std::ifstream in(file());
     std::stringstream text;
@@ -31,7 +23,8 @@ class LineFileTest : public ::testing::Test {
   }
   fs::path file() const { return folder / "lines.jsonl"; }
 
-  fs::path folder;
+  testing_support::TempFolder made;
+  const fs::path& folder = made.path();
 };
 
 TEST_F(LineFileTest, EachCallAddsOneWholeLineAtTheEnd) {
