@@ -34,15 +34,28 @@ constexpr Measure kMeasures[] = {
     {"crib", "own crib, over every starter", &app::SideHistory::crib},
 };
 
+// Below this many samples on a side an interval says nothing.
+constexpr long kFewestSamples = 2;
+
 // The difference of two means and the half-width of its 95 % interval.
 struct Difference {
   double mean;
   double half95;
+  bool known;  // both sides have enough samples
   bool chance() const { return std::fabs(mean) <= half95; }
 };
 
 Difference Between(const app::Sample& a, const app::Sample& b) {
-  return {a.Mean() - b.Mean(), std::hypot(a.Half95(), b.Half95())};
+  return {a.Mean() - b.Mean(), std::hypot(a.Half95(), b.Half95()),
+          a.count >= kFewestSamples && b.count >= kFewestSamples};
+}
+
+std::string DifferenceText(const Difference& d) {
+  if (!d.known) return "too few deals to tell";
+  char text[64];
+  std::snprintf(text, sizeof text, "%+.2f +- %.2f, %s", d.mean, d.half95,
+                d.chance() ? "within chance" : "beyond chance");
+  return text;
 }
 
 app::Sample WinSample(long wins, long finished) {
@@ -52,9 +65,10 @@ app::Sample WinSample(long wins, long finished) {
   return s;
 }
 
-std::string Interval(const app::Sample& s, const char* unit = "") {
+std::string Interval(const app::Sample& s) {
+  if (s.count == 0) return "-";
   char text[64];
-  std::snprintf(text, sizeof text, "%.2f +- %.2f%s (%ld)", s.Mean(), s.Half95(), unit, s.count);
+  std::snprintf(text, sizeof text, "%.2f +- %.2f (%ld)", s.Mean(), s.Half95(), s.count);
   return text;
 }
 
@@ -64,8 +78,13 @@ std::string SkippedLine(long skipped) {
 }
 
 void PrintText(const app::History& h, const std::string& file) {
-  std::printf("%ld games recorded in %s (%ld finished, %ld deals); %s\n", h.games, file.c_str(),
-              h.finished, h.deals, SkippedLine(h.skipped).c_str());
+  std::printf("%ld %s recorded in %s (%ld finished, %ld deals); %s\n", h.games,
+              h.games == 1 ? "game" : "games", file.c_str(), h.finished, h.deals,
+              SkippedLine(h.skipped).c_str());
+  if (h.games == 0) {
+    std::puts("Each game played with this data folder is recorded when it ends.");
+    return;
+  }
   std::puts(
       "Each figure is a mean +- the half-width of its 95 % interval, with the number of\n"
       "samples; a difference inside its interval is what chance alone gives.");
@@ -77,9 +96,8 @@ void PrintText(const app::History& h, const std::string& file) {
     const app::Sample& you = h.human.*m.sample;
     const app::Sample& computer = h.computer.*m.sample;
     const Difference d = Between(you, computer);
-    std::printf("%-30s %-26s %-26s %+.2f +- %.2f, %s\n", m.text, Interval(you).c_str(),
-                Interval(computer).c_str(), d.mean, d.half95,
-                d.chance() ? "within chance" : "beyond chance");
+    std::printf("%-30s %-26s %-26s %s\n", m.text, Interval(you).c_str(), Interval(computer).c_str(),
+                DifferenceText(d).c_str());
   }
   std::puts(
       "best keep: the show the Expert opponent's keep of those six cards can expect over the 46\n"
@@ -102,7 +120,9 @@ void PrintJson(const app::History& h, const std::string& file) {
   Json differences = Json::object();
   for (const Measure& m : kMeasures) {
     const Difference d = Between(h.human.*m.sample, h.computer.*m.sample);
-    differences[m.key] = {{"mean", d.mean}, {"half95", d.half95}, {"withinChance", d.chance()}};
+    differences[m.key] = {{"mean", d.mean},
+                          {"half95", d.half95},
+                          {"withinChance", d.known ? Json(d.chance()) : Json(nullptr)}};
   }
   const Json out{{"file", file},
                  {"games", h.games},
