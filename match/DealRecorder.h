@@ -1,5 +1,4 @@
-// Watches a game through the match controller's hooks and appends its record, one JSON line, to
-// the deal record file when the game ends or is left. It only reads what it is given.
+// The observer that turns a game's hooks into its line of the deal record.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +10,8 @@
 
 namespace match {
 
+// Watches a game through the match controller's hooks and appends its record, one JSON line, to
+// the deal record file when the game ends or is left. It only reads what it is given.
 class DealRecorder {
  public:
   // A new game: its record goes into `folder` (none: nothing is kept on disk).

@@ -1,5 +1,4 @@
-// The exact worth of a keep: its hand's expected show over every starter, and the crib's
-// expected show over every starter and every two cards the other side could lay away.
+// The exact worth of a keep: its hand and its crib averaged over every way the cards can fall.
 #pragma once
 
 #include <array>
