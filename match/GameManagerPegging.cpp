@@ -68,9 +68,9 @@ void GameManager::PeggingPhase() {
       return;
     }
     const int slot = peggingCount++;
+    recorder.Laid(true, card->cardCode);
     humanScript->playPegging(card, slot);
     peg.push_back(card);
-    recorder.Laid(true, card->cardCode);
     SwitchPlayers();
     lastPlayerHum = true;
   } else if (compTurn) {
