@@ -178,14 +178,15 @@ TEST_F(DealRecordCommandTest, HistorySkipsTornAndForeignLinesAndCountsThemInOneL
     std::ofstream out(mixed / "games.jsonl");
     out << lines()[0] << "\n" << lines()[1].substr(0, lines()[1].size() / 2) << "\n";
     out << "not json at all\n{\"kind\":\"something else\"}\n\n" << repeated.dump() << "\n";
-    out << lines()[1] << "\n" << lines()[2];  // the last line without its end is still whole
+    out << std::string(3 << 20, '[') << "\n";  // far longer than any record: never held whole
+    out << lines()[1] << "\n" << lines()[2];   // the last line without its end is still whole
   }
   const cli::Run run = Cribbage({"history", "--json", "--data-dir", mixed.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const json h = json::parse(run.out);
   EXPECT_EQ(h["games"], kGames);
   EXPECT_EQ(h["finished"], kGames);
-  EXPECT_EQ(h["skipped"], 4);
+  EXPECT_EQ(h["skipped"], 5);
   EXPECT_EQ(h["human"]["wins"].get<int>() + h["computer"]["wins"].get<int>(), kGames);
   const int deals = h["deals"].get<int>();
   for (const char* side : {"human", "computer"}) {
@@ -199,7 +200,7 @@ TEST_F(DealRecordCommandTest, HistorySkipsTornAndForeignLinesAndCountsThemInOneL
             deals);
   const cli::Run text = Cribbage({"history", "--data-dir", mixed.string()});
   EXPECT_NE(text.out.find("3 games recorded"), std::string::npos) << text.out;
-  EXPECT_NE(text.out.find("4 lines skipped"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("5 lines skipped"), std::string::npos) << text.out;
 }
 
 TEST_F(DealRecordCommandTest, HistoryOfAFolderWithoutGamesAndBadCommandLines) {
