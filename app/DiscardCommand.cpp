@@ -10,6 +10,7 @@
 #include "app/Bootstrap.h"
 #include "app/CardText.h"
 #include "app/Command.h"
+#include "app/ExactDiscardOutput.h"
 #include "app/LineMode.h"
 #include "match/CardCode.h"
 #include "opponent/Discard.h"
@@ -108,40 +109,82 @@ std::string DecideWords(const std::vector<std::string>& words, bool json) {
   return {};
 }
 
-int RunDiscard(const std::vector<std::string>& args) {
+struct Options {
   bool json = false;
+  bool exact = false;
+  bool dealer = false;
+  bool pone = false;
   std::vector<std::string> words;
+};
+
+std::string Parse(const std::vector<std::string>& args, Options* o) {
   for (const std::string& arg : args) {
     if (arg == "--json") {
-      json = true;
+      o->json = true;
+    } else if (arg == "--exact") {
+      o->exact = true;
+    } else if (arg == "--dealer") {
+      o->dealer = true;
+    } else if (arg == "--pone") {
+      o->pone = true;
     } else if (arg.rfind("--", 0) == 0) {
-      return app::UsageError(kName,
-                             "unknown option '" + app::ShownWord(arg) + "'; expected --json");
+      return "unknown option '" + app::ShownWord(arg) +
+             "'; expected --json, --exact, --dealer or --pone";
     } else {
-      words.push_back(arg);
+      o->words.push_back(arg);
     }
   }
-  if (words.empty()) {
-    return app::RunLines({kName, kLinesWhat, json}, [json](const std::vector<std::string>& line) {
-      return DecideWords(line, json);
+  if (o->dealer && o->pone) return "--dealer and --pone cannot both hold: the crib is one side's";
+  if (o->exact && !o->dealer && !o->pone) {
+    return "--exact needs --dealer (the crib is yours) or --pone (it is the other side's)";
+  }
+  if (!o->exact && (o->dealer || o->pone)) {
+    return "--dealer and --pone go with --exact; the opponent's own estimate ignores the crib";
+  }
+  return {};
+}
+
+std::string DecideLine(const std::vector<std::string>& words, const Options& o) {
+  return o.exact ? app::DecideExact(words, o.dealer, o.json) : DecideWords(words, o.json);
+}
+
+int RunDiscard(const std::vector<std::string>& args) {
+  Options o;
+  const std::string wrong = Parse(args, &o);
+  if (!wrong.empty()) return app::UsageError(kName, wrong);
+  if (o.words.empty()) {
+    return app::RunLines({kName, kLinesWhat, o.json}, [&o](const std::vector<std::string>& line) {
+      return DecideLine(line, o);
     });
   }
-  const std::string error = DecideWords(words, json);
+  const std::string error = DecideLine(o.words, o);
   return error.empty() ? app::kExitOk : app::UsageError(kName, error);
 }
 
+std::string Details() {
+  return std::string(
+             "  --json          one JSON object per deal: the discard's positions (counted from\n"
+             "                  0), its cards by the game's names (\"S5\") and the score of each\n"
+             "                  of the 15 keeps (with --exact: the keeps ranked, with their\n"
+             "                  values)\n") +
+         app::kExactModelHelp +
+         "Text output counts positions from 1 and ranks the keeps from the best down. Without\n"
+         "--exact the score is the opponent's own estimate of a keep, not the exact expected\n"
+         "value.\n"
+         "With no cards it reads one deal per line from standard input; a bad line is reported\n"
+         "with its number, the other lines are still decided, and the exit status is 1.\n"
+         "Cards: C1..S13 (suit letter and number) or rank and suit (AC, 10D, TD, JS, qh).";
+}
+
+const std::string kDetails = Details();
+
 const app::CommandRegistration kRegistration({
     kName,
-    "[--json] CARD CARD CARD CARD CARD CARD | [--json] < deals",
-    "shows the two cards the Expert opponent lays away, and every keep's score",
+    "[--exact --dealer|--pone] [--json] CARD CARD CARD CARD CARD CARD | ... < deals",
+    "shows the two cards the Expert opponent lays away, and every keep's score; --exact ranks "
+    "the keeps by their exact expected worth",
     RunDiscard,
-    "  --json  one JSON object per deal: the discard's positions (counted from 0), its cards\n"
-    "          by the game's names (\"S5\") and the score of each of the 15 keeps\n"
-    "Text output counts positions from 1 and ranks the keeps from the best score down. The\n"
-    "score is the opponent's own estimate of a keep, not the exact expected value.\n"
-    "With no cards it reads one deal per line from standard input; a bad line is reported\n"
-    "with its number, the other lines are still decided, and the exit status is 1.\n"
-    "Cards: C1..S13 (suit letter and number) or rank and suit (AC, 10D, TD, JS, qh).",
+    kDetails.c_str(),
 });
 
 }  // namespace

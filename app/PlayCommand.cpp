@@ -1,6 +1,7 @@
 // `cribbage` or `cribbage play`: the game in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ std::string Parse(std::vector<std::string> args, Options* o) {
     o->window.quitAfterFrames = static_cast<int>(*frames);
   }
   if (!args.empty()) return "unexpected '" + args[0] + "' (see cribbage --help)";
+  // Without --seed every start deals new cards; the same seed plays the same game.
+  std::random_device entropy;
+  o->boot.defaultSeed = (uint64_t{entropy()} << 32) | entropy();
   o->boot.width = o->window.width;
   o->boot.height = o->window.height;
   return {};

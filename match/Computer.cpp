@@ -85,6 +85,7 @@ engine::Sequence Computer::WaitingToPegging(double thinking, int pegCount) {
   // The card counts at once, before it is seen to move.
   gameManager->peggingPoint += card->value;
   gameManager->peg.push_back(card);
+  gameManager->recorder.Laid(false, card->cardCode);
   gameManager->counted = true;
   co_await engine::Wait(thinking);
   hand.erase(std::remove(hand.begin(), hand.end(), card), hand.end());

@@ -22,6 +22,10 @@ constexpr int kFreshCardOrder = 50;
 constexpr const char* kStartScore = "0/121";
 constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard", "Expert"};
 
+const char* CountingWord(const GameManager& gm) {
+  return gm.autoCount ? "auto" : gm.muggins ? "muggins" : "self";
+}
+
 // "Expert" for any difficulty outside 0..2, as the opponent plays it.
 const char* DifficultyName(int dif) {
   return kDifficultyNames[economy::ClampDifficulty(dif)];
@@ -55,6 +59,8 @@ void GameManager::Start() {
   compText->text = kStartScore;
   pile = Pile();
   CreateCards();
+  dealSeed = DrawDealSeed(app().random());
+  recorder.BeginGame(app().dataFolder(), dif, CountingWord(*this));
   if (SavedGameWaiting()) return;
   LayOutFan();
   rounds = 0;
@@ -186,6 +192,11 @@ std::vector<int> GameManager::ChooseCards(int count) {
   return match::ChooseCards(count, app().random());
 }
 
+std::vector<int> GameManager::DealOfThisRound() {
+  if (stackedDraw.size() == kRoundCards) return ChooseCards(kRoundCards);
+  return DealOfRound(dealSeed, rounds);
+}
+
 std::string GameManager::FindCard(int value) {
   return match::FindCard(value);
 }
@@ -209,6 +220,10 @@ engine::Vec3 GameManager::CardSpace(const SceneObject& anchor) const {
 
 void GameManager::PlayClip(const Clip& clip) {
   if (source) source->PlayOneShot(clip);
+}
+
+void GameManager::OnDestroy() {
+  recorder.Left(humanTotalScore, compTotalScore);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "match/Card.h"
+#include "match/DealRecorder.h"
 #include "persist/SaveLoad.h"
 #include "platform/Audio.h"
 #include "platform/Component.h"
@@ -120,6 +121,7 @@ class GameManager : public engine::Component {
   bool firstSession = false;
   bool fastCount = false;
   int rounds = 0;
+  uint64_t dealSeed = 0;  // fixes the cards of every deal of this game
   int expGained = 0;
   int coinGained = 0;
   int currentExp = 0;
@@ -130,6 +132,7 @@ class GameManager : public engine::Component {
   Human* humanScript = nullptr;
   Computer* compScript = nullptr;
   scoring::PinMover* pinMover = nullptr;
+  DealRecorder recorder;  // fed by one-line hooks; writes the game's deals when it ends
   std::optional<IngameSave::SaveLoad> saveLoadScript;  // none when the app keeps no files
 
   // Sound.
@@ -206,9 +209,12 @@ class GameManager : public engine::Component {
   void Start() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
 
   // The deck.
   std::vector<int> ChooseCards(int count);
+  // The thirteen cards of this round's deal, fixed by `dealSeed` and `rounds`.
+  std::vector<int> DealOfThisRound();
   static std::string FindCard(int value);
   // The card object with this code, found through its scene path "Cards/" + name.
   Card* CardOf(int code) const;

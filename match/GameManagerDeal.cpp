@@ -3,6 +3,7 @@
 
 #include "match/CardMoves.h"
 #include "match/Computer.h"
+#include "match/Deck.h"
 #include "match/GameManager.h"
 #include "match/Human.h"
 #include "match/ScreenFit.h"
@@ -28,7 +29,6 @@ constexpr double kCompCutShownSeconds = 1.5;
 constexpr double kCribNoticeSeconds = 2.5;
 
 // The deal.
-constexpr int kRoundCards = 13;  // six to each side and the starter
 constexpr int kHandSize = 6;
 constexpr double kDealDelaySeconds = 1.0;
 constexpr double kHumanCardSeconds = 0.15;
@@ -131,11 +131,13 @@ void GameManager::DealPhase() {
 }
 
 engine::Sequence GameManager::DealCards() {
-  const std::vector<int> codes = ChooseCards(kRoundCards);
+  const std::vector<int> codes = DealOfThisRound();
   std::vector<int> humanCodes(codes.begin(), codes.begin() + kHandSize);
   std::sort(humanCodes.begin(), humanCodes.end(), CardOrderLess);
   starter = CardOf(codes[2 * kHandSize]);
   co_await engine::Wait(kDealDelaySeconds);
+  // The deal phase hands the crib over once this sequence has begun; by now it has.
+  recorder.Dealt(dealSeed, rounds, humanCrib, codes);
 
   for (int code : humanCodes) {
     Card* card = CardOf(code);
@@ -188,6 +190,7 @@ void GameManager::TurnStarter() {
   // The play stage starts here; his heels count as play.
   humanTmpScore = humanTotalScore;
   compTmpScore = compTotalScore;
+  recorder.CribLaid(crib, starter->cardCode);
   StartSequence(StarterJack());
   pegText->text = "0";
   compHand = compScript->hand;

@@ -157,6 +157,7 @@ engine::Sequence GameManager::GameEndRoutine() {
     co_await pinMover->CompFinalMove();
   }
   SettleGame(won);
+  recorder.Finished(won, humanTotalScore, compTotalScore);
   engine::PreferenceStore& prefs = app().prefs();
   ReportGameOver(app().services(), dif, won, humanTotalScore - compTotalScore,
                  persist::Get(prefs, persist::kFirstSession) == 1);

@@ -68,6 +68,7 @@ void GameManager::PeggingPhase() {
       return;
     }
     const int slot = peggingCount++;
+    recorder.Laid(true, card->cardCode);
     humanScript->playPegging(card, slot);
     peg.push_back(card);
     SwitchPlayers();

@@ -21,6 +21,7 @@ engine::Sequence GameManager::PlayerScore(int i, bool isHuman, int x) {
                      isHuman ? &humanTotalCrib : &compTotalCrib};
   if (x >= kPlayPoints && x <= kCribPoints) *bySource[x] += i;
   total += i;
+  recorder.Scored(isHuman, i, x);
   if (total <= kWinningLine) {
     ScoreLabelOf(isHuman)->text = std::to_string(total) + kOutOf;
     co_return;

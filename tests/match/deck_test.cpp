@@ -54,4 +54,36 @@ TEST(DeckTest, EveryCardCanComeFirst) {
   EXPECT_EQ(firsts.size(), 52u);
 }
 
+// A seed's deals are the seed's and the round's alone: asked again, in any order, they are the
+// same; they differ between rounds and seeds, and over many seeds each card is a starter about
+// as often as any other.
+TEST(DeckTest, ADealSeedFixesEveryRoundsDealWhateverCameBefore) {
+  const std::vector<match::CardCode> third = match::DealOfRound(42, 3);
+  EXPECT_EQ(match::DealOfRound(42, 1).size(), 13u);
+  EXPECT_EQ(match::DealOfRound(42, 3), third);
+  EXPECT_NE(match::DealOfRound(42, 4), third);
+  EXPECT_NE(match::DealOfRound(43, 3), third);
+  std::set<match::CardCode> distinct(third.begin(), third.end());
+  EXPECT_EQ(distinct.size(), 13u);
+  std::vector<int> starters(52);
+  constexpr int kSeeds = 5200;
+  for (uint64_t seed = 0; seed < kSeeds; ++seed)
+    ++starters[static_cast<size_t>(match::DealOfRound(seed, 1).back())];
+  for (int count : starters) {
+    EXPECT_GT(count, 100 - 45);  // 100 expected; beyond 4.5 standard deviations
+    EXPECT_LT(count, 100 + 45);
+  }
+}
+
+TEST(DeckTest, DrawnDealSeedsStayWhereJsonKeepsThemExact) {
+  engine::Random random(5);
+  std::set<uint64_t> seeds;
+  for (int i = 0; i < 100; ++i) {
+    const uint64_t seed = match::DrawDealSeed(random);
+    EXPECT_LE(seed, match::kMaxDealSeed);
+    seeds.insert(seed);
+  }
+  EXPECT_EQ(seeds.size(), 100u);
+}
+
 }  // namespace

@@ -106,8 +106,8 @@ TEST_P(SlideTest, TheCribAndStarterSlideAwayAndTheTableWaitsForThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealers, SlideTest,
-                         ::testing::Values(Dealer{"HumansCrib", 4, true},
-                                           Dealer{"ComputersCrib", 3, false}),
+                         ::testing::Values(Dealer{"HumansCrib", 3, true},
+                                           Dealer{"ComputersCrib", 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundEndTest, TheOkayStacksTheDeckAndTheCribPassesForTheNextDeal) {
