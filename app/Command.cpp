@@ -11,8 +11,12 @@ std::vector<Command>& Table() {
 
 }  // namespace
 
-CommandRegistration::CommandRegistration(const Command& command) { Table().push_back(command); }
+CommandRegistration::CommandRegistration(const Command& command) {
+  Table().push_back(command);
+}
 
-const std::vector<Command>& AllCommands() { return Table(); }
+const std::vector<Command>& AllCommands() {
+  return Table();
+}
 
 }  // namespace app
