@@ -2,7 +2,6 @@
 #include "scoring/ShowTotals.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "scoring/ScoreLabels.h"
 
@@ -58,24 +57,6 @@ RankPoints WalkRanks(const std::array<int, kHandCards>& ranks, int starterRank) 
   return SortedRankPoints(SortedShow(hand, starter));
 }
 
-std::vector<RankRow> BuildRankTable() {
-  std::vector<RankRow> table(kRankMultisets);
-  std::array<int, kHandCards> r{};
-  for (r[0] = 0; r[0] < kRanks; ++r[0]) {
-    for (r[1] = r[0]; r[1] < kRanks; ++r[1]) {
-      for (r[2] = r[1]; r[2] < kRanks; ++r[2]) {
-        for (r[3] = r[2]; r[3] < kRanks; ++r[3]) {
-          RankRow& row = table[RankMultisetIndex(r[0], r[1], r[2], r[3])];
-          for (int s = 0; s < kRanks; ++s) {
-            if (std::count(r.begin(), r.end(), s) < match::kSuitCount) row[s] = WalkRanks(r, s);
-          }
-        }
-      }
-    }
-  }
-  return table;
-}
-
 int HandFlush(const Hand& hand, CardCode starter, bool isCrib) {
   const int suit = Suit(hand[0]);
   for (int i = 1; i < kHandCards; ++i) {
@@ -105,6 +86,24 @@ int EstimateFlush(const ShowCards& five) {
 
 int RankMultisetIndex(int a, int b, int c, int d) {
   return kSlots.offset[0][a] + kSlots.offset[1][b] + kSlots.offset[2][c] + kSlots.offset[3][d];
+}
+
+std::vector<RankRow> BuildRankTable() {
+  std::vector<RankRow> table(kRankMultisets);
+  std::array<int, kHandCards> r{};
+  for (r[0] = 0; r[0] < kRanks; ++r[0]) {
+    for (r[1] = r[0]; r[1] < kRanks; ++r[1]) {
+      for (r[2] = r[1]; r[2] < kRanks; ++r[2]) {
+        for (r[3] = r[2]; r[3] < kRanks; ++r[3]) {
+          RankRow& row = table[RankMultisetIndex(r[0], r[1], r[2], r[3])];
+          for (int s = 0; s < kRanks; ++s) {
+            if (std::count(r.begin(), r.end(), s) < match::kSuitCount) row[s] = WalkRanks(r, s);
+          }
+        }
+      }
+    }
+  }
+  return table;
 }
 
 const RankRow& RankPointsRow(int multisetIndex) {

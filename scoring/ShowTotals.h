@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "scoring/HandScorer.h"
 
@@ -17,8 +18,11 @@ using RankRow = std::array<RankPoints, kRanks>;  // by the starter's rank 0..12
 // The place of four ranks 0..12, in ascending order, among the 1,820 multisets.
 int RankMultisetIndex(int a, int b, int c, int d);
 
-// The rank part of every four ranks with every starter rank, built once by the walk on first
-// use. A row's entries for a starter rank the four already hold four times stay zero.
+// The rank part of every four ranks with every starter rank, by the walk. A row's entries for
+// a starter rank the four already hold four times stay zero.
+std::vector<RankRow> BuildRankTable();
+
+// A row of the table, built once on first use.
 const RankRow& RankPointsRow(int multisetIndex);
 
 // The total of CalculateHand, by lookup.
