@@ -46,11 +46,12 @@ TEST(HandDistributionTest, CribsLoseExactlyTheFourCardFlushes) {
 }
 
 // Every four cards with every starter: the lookups give the walk's totals as a hand, as a crib
-// and as the opponent's estimate. Each mismatch names its cards; counting them keeps a broken
-// table from printing millions of lines.
+// and as the opponent's estimate, and the counted distributions are the walk's. Each mismatch
+// names its cards; counting them keeps a broken table from printing millions of lines.
 TEST(HandDistributionTest, LookupTotalsEqualTheWalkOnEveryDeal) {
   int64_t deals = 0;
   int64_t mismatches = 0;
+  std::array<scoring::HandDistribution, 2> walked{};  // as a hand, as a crib
   const auto check = [&mismatches](int lookup, int walk, const scoring::ShowCards& five) {
     if (lookup == walk) return;
     if (++mismatches <= 10)
@@ -70,8 +71,9 @@ TEST(HandDistributionTest, LookupTotalsEqualTheWalkOnEveryDeal) {
             const int at =
                 static_cast<int>(std::find(sorted.begin(), sorted.end(), starter) - sorted.begin());
             for (bool isCrib : {false, true}) {
-              check(scoring::HandTotal(hand, starter, isCrib),
-                    scoring::SortedShowTotal(sorted, at, isCrib), five);
+              const int walk = scoring::SortedShowTotal(sorted, at, isCrib);
+              ++walked[isCrib][walk];
+              check(scoring::HandTotal(hand, starter, isCrib), walk, five);
             }
             check(scoring::EstimateTotal(five), scoring::SortedEstimateTotal(sorted), five);
           }
@@ -81,6 +83,8 @@ TEST(HandDistributionTest, LookupTotalsEqualTheWalkOnEveryDeal) {
   }
   EXPECT_EQ(deals, scoring::kShowCombinations);
   EXPECT_EQ(mismatches, 0);
+  EXPECT_EQ(scoring::CountDistribution(false), walked[0]);
+  EXPECT_EQ(scoring::CountDistribution(true), walked[1]);
 }
 
 }  // namespace
