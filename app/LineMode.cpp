@@ -163,10 +163,10 @@ std::string ShownWord(std::string_view word) {
   return shown;
 }
 
-std::vector<std::string> ShownWords(const std::vector<std::string>& words) {
+std::vector<std::string> ShownWords(const std::vector<std::string_view>& words) {
   std::vector<std::string> shown;
   shown.reserve(words.size());
-  for (const std::string& word : words)
+  for (std::string_view word : words)
     shown.push_back(ShownWord(word));
   return shown;
 }
@@ -180,11 +180,7 @@ match::CardList ReadCardWords(const Words& words, int expected, std::string_view
   }
   if (list.cards.size() == words.size() && static_cast<int>(words.size()) == expected) return list;
   // A bad line: the words as a message may show them give the error.
-  std::vector<std::string> shown;
-  shown.reserve(words.size());
-  for (std::string_view word : words)
-    shown.push_back(ShownWord(word));
-  return match::ParseCardList(shown, expected, what);
+  return match::ParseCardList(ShownWords(words), expected, what);
 }
 
 int RunLines(const LineMode& mode, const LineHandler& handle) {

@@ -19,7 +19,7 @@ inline constexpr size_t kMaxShownCharacters = 24;
 // UTF-8 written as \xHH, cut to kMaxShownCharacters with "..." after. A card word is short plain
 // text, so showing it changes nothing; any other word stays something that is not a card.
 std::string ShownWord(std::string_view word);
-std::vector<std::string> ShownWords(const std::vector<std::string>& words);
+std::vector<std::string> ShownWords(const std::vector<std::string_view>& words);
 
 using Words = std::vector<std::string_view>;
 
