@@ -11,7 +11,6 @@ namespace {
 using match::kSuitCount;
 
 constexpr int kJackRank = match::kJack - 1;
-constexpr int kDistinctRanks = kHandCards;
 
 // C(4, m) and C(3, m): the ways m cards of one rank take their suits, and the same with one
 // suit already decided.
