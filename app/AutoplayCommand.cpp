@@ -11,6 +11,7 @@
 #include "app/AutoplayReport.h"
 #include "app/Bootstrap.h"
 #include "app/Command.h"
+#include "app/GameCommands.h"
 #include "app/LineMode.h"
 #include "bot/BotDriver.h"
 #include "bot/MenuDriver.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kName = "autoplay";
+constexpr const char* kName = app::kAutoplayCommand.name;
 constexpr uint64_t kMaxGames = 1000000;
 constexpr int kHighestLevel = 3;
 constexpr int kMaxPercent = 100;
@@ -265,37 +266,6 @@ int RunAutoplay(const std::vector<std::string>& args) {
   return Play(o, *session);
 }
 
-const app::CommandRegistration kRegistration({
-    kName,
-    "[--games N] [--seed S] [--difficulty 0..3] [--bot 0..3] [--miss P] "
-    "[--bet N] [--count auto|self|muggins] [--fast-count] [--direct] [--json] [--data-dir DIR]",
-    "plays whole games headless with a bot in your seat, a line per game and a summary",
-    RunAutoplay,
-    "  --games N        how many games, one after another (1 to 1000000; 1)\n"
-    "  --seed S         the first game's seed (1); game k plays seed S+k-1, and the same seeds\n"
-    "                   play the same games\n"
-    "  --difficulty D   the computer: 0 Easy, 1 Medium, 2 Hard, 3 Expert (3), pressed on the\n"
-    "                   bet screen\n"
-    "  --bet N          the stake typed on the bet screen, which keeps it to its range (the\n"
-    "                   screen's own stake)\n"
-    "  --bot B          the bot in your seat chooses its cards as the computer of that level\n"
-    "                   would (3)\n"
-    "  --miss P         the percentage of combinations the bot passes over in its own count\n"
-    "                   (by level: 20, 10, 5, 0)\n"
-    "  --count MODE     auto: the game counts; self: the bot counts its hand and crib; muggins:\n"
-    "                   the same, and what it misses goes to the computer (auto)\n"
-    "  --fast-count     one bubble per hand in the game's count\n"
-    "  --direct         skip the menu: straight into the game scene, each game staking 100\n"
-    "  --json           one JSON object per game and for the summary\n"
-    "  --data-dir DIR   play on the profile in DIR, whose coins, experience and statistics the\n"
-    "                   games change (its count settings are put back at the end); without it\n"
-    "                   a new profile in memory is used and nothing on disk is touched\n"
-    "Each game starts at the main menu: the bot opens the bet screen, presses the difficulty,\n"
-    "types the stake, presses play, and leaves through the end screen. A run stops with exit\n"
-    "status 1 when the bet screen cannot start a game (too few coins, no video).\n"
-    "The summary gives the win rates, the first dealer's wins and\n"
-    "the points per complete deal for the dealer and the non-dealer. A game in which nothing\n"
-    "moves for 5 game-minutes is given up and reported; the exit status is then 1.",
-});
+const app::CommandRegistration kRegistration(app::WithRun(app::kAutoplayCommand, RunAutoplay));
 
 }  // namespace

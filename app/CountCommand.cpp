@@ -1,13 +1,16 @@
 // `cribbage count`: the show of a hand or crib with its starter, or the distribution of totals.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Bootstrap.h"
 #include "app/CardText.h"
 #include "app/Command.h"
+#include "app/JsonText.h"
 #include "app/LineMode.h"
 #include "match/CardCode.h"
 #include "scoring/HandDistribution.h"
@@ -42,29 +45,24 @@ Show Score(const std::vector<match::CardCode>& cards, bool crib) {
   return show;
 }
 
-Json ShowJson(const Show& show) {
-  Json items = Json::array();
+// Text output: a line per item and the total.
+void AppendShowText(std::string& out, const Show& show) {
+  char line[64];
   for (const scoring::Point& item : show.items) {
-    Json cards = Json::array();
+    std::snprintf(line, sizeof line, "%-12s %2d ", item.text.c_str(), item.point);
+    out += line;
     for (match::CardCode card : item.posibilities)
-      cards.push_back(match::FindCard(card));
-    items.push_back({{"label", item.text}, {"points", item.point}, {"cards", cards}});
+      out += " " + app::CardText(card);
+    out += '\n';
   }
-  return {{"items", items}, {"total", show.total}};
+  std::snprintf(line, sizeof line, "%-12s %2d\n", "Total", show.total);
+  out += line;
 }
 
-void PrintShow(const Show& show, bool json) {
-  if (json) {
-    std::puts(ShowJson(show).dump().c_str());
-    return;
-  }
-  for (const scoring::Point& item : show.items) {
-    std::string cards;
-    for (match::CardCode card : item.posibilities)
-      cards += " " + app::CardText(card);
-    std::printf("%-12s %2d %s\n", item.text.c_str(), item.point, cards.c_str());
-  }
-  std::printf("%-12s %2d\n", "Total", show.total);
+void AppendShow(std::string& out, const Show& show, bool json) {
+  if (!json) return AppendShowText(out, show);
+  app::AppendShowJson(out, show.items, show.total);
+  out += '\n';
 }
 
 int PrintDistribution(bool crib) {
@@ -83,25 +81,27 @@ int PrintDistribution(bool crib) {
   return app::kExitOk;
 }
 
-bool IsCribWord(std::string word) {
-  for (char& c : word)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return word == kCribWord;
+bool IsCribWord(std::string_view word) {
+  if (word.size() != std::strlen(kCribWord)) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(word[i])) != kCribWord[i]) return false;
+  }
+  return true;
 }
 
-match::CardList ReadCards(const std::vector<std::string>& words) {
-  return match::ParseCardList(app::ShownWords(words), scoring::kShowCards, kCardsWhat);
+match::CardList ReadCards(const app::Words& words) {
+  return app::ReadCardWords(words, scoring::kShowCards, kCardsWhat);
 }
 
 // A line holds five card words, optionally followed by "crib".
-std::string CountLine(std::vector<std::string> words, const Options& options) {
+std::string CountLine(app::Words words, const Options& options, std::string& out) {
   bool crib = options.crib;
   if (IsCribWord(words.back())) {
     crib = true;
     words.pop_back();
   }
   const match::CardList list = ReadCards(words);
-  if (list.error.empty()) PrintShow(Score(list.cards, crib), options.json);
+  if (list.error.empty()) AppendShow(out, Score(list.cards, crib), options.json);
   return list.error;
 }
 
@@ -131,13 +131,16 @@ int RunCount(const std::vector<std::string>& args) {
     return PrintDistribution(options.crib);
   }
   if (options.words.empty()) {
-    return app::RunLines(
-        {kName, kLinesWhat, options.json},
-        [&options](const std::vector<std::string>& words) { return CountLine(words, options); });
+    return app::RunLines({kName, kLinesWhat, options.json},
+                         [&options](const app::Words& words, std::string& out) {
+                           return CountLine(words, options, out);
+                         });
   }
-  const match::CardList list = ReadCards(options.words);
+  const match::CardList list = ReadCards(app::Words(options.words.begin(), options.words.end()));
   if (!list.error.empty()) return UsageError(list.error);
-  PrintShow(Score(list.cards, options.crib), options.json);
+  std::string out;
+  AppendShow(out, Score(list.cards, options.crib), options.json);
+  std::fputs(out.c_str(), stdout);
   return app::kExitOk;
 }
 

@@ -2,7 +2,6 @@
 // score.
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -11,19 +10,16 @@
 #include "app/CardText.h"
 #include "app/Command.h"
 #include "app/ExactDiscardOutput.h"
+#include "app/JsonText.h"
 #include "app/LineMode.h"
 #include "match/CardCode.h"
 #include "opponent/Discard.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr const char* kName = "discard";
 constexpr const char* kCardsWhat = "the six dealt cards";
 constexpr const char* kLinesWhat = "deals of six cards";
-// Nine significant digits, trailing zeros kept, give back the exact 32-bit float.
-constexpr const char* kScoreFormat = "%#.9g";
 constexpr const char* kScoreNote =
     "score: the opponent's estimate of a keep over the 46 possible starters, not the exact "
     "expected value";
@@ -42,28 +38,6 @@ Decision Decide(const std::vector<match::CardCode>& cards) {
   return decision;
 }
 
-std::string ScoreText(float score) {
-  char text[32];
-  std::snprintf(text, sizeof text, kScoreFormat, static_cast<double>(score));
-  return text;
-}
-
-std::string CardsJson(const Decision& d) {
-  return Json{match::FindCard(d.hand[d.discard[0]]), match::FindCard(d.hand[d.discard[1]])}.dump();
-}
-
-// Written by hand rather than by the JSON library, which would shorten the scores' digits.
-std::string DecisionJson(const Decision& d) {
-  std::string out = "{\"discard\":" + Json(d.discard).dump() + ",\"cards\":" + CardsJson(d);
-  out += ",\"keeps\":[";
-  for (int k = 0; k < opponent::kKeepCount; ++k) {
-    if (k > 0) out += ',';
-    out += "{\"keep\":" + Json(opponent::FourCombs()[k]).dump();
-    out += ",\"score\":" + ScoreText(d.scores[k]) + "}";
-  }
-  return out + "]}";
-}
-
 // The keeps from the best score down; equal scores keep their order, so the first is the keep
 // the opponent chooses.
 std::vector<int> RankedKeeps(const opponent::KeepScores& scores) {
@@ -75,37 +49,38 @@ std::vector<int> RankedKeeps(const opponent::KeepScores& scores) {
 }
 
 // Text output counts positions from 1, as a player counts the cards in a hand.
-void PrintDecisionText(const Decision& d) {
-  std::printf("lays away cards %d and %d: %s %s\n", d.discard[0] + 1, d.discard[1] + 1,
-              app::CardText(d.hand[d.discard[0]]).c_str(),
-              app::CardText(d.hand[d.discard[1]]).c_str());
-  std::puts(kScoreNote);
-  std::printf("%4s  %-7s  %-15s  %s\n", "rank", "keep", "cards", "score");
+void AppendDecisionText(std::string& out, const Decision& d) {
+  char line[128];
+  std::snprintf(line, sizeof line, "lays away cards %d and %d: %s %s\n", d.discard[0] + 1,
+                d.discard[1] + 1, app::CardText(d.hand[d.discard[0]]).c_str(),
+                app::CardText(d.hand[d.discard[1]]).c_str());
+  out.append(line).append(kScoreNote).append("\n");
+  std::snprintf(line, sizeof line, "%4s  %-7s  %-15s  %s\n", "rank", "keep", "cards", "score");
+  out += line;
   int rank = 0;
   for (int k : RankedKeeps(d.scores)) {
     const opponent::Keep& keep = opponent::FourCombs()[k];
     std::string cards;
     for (int position : keep)
       cards += (cards.empty() ? "" : " ") + app::CardText(d.hand[position]);
-    std::printf("%4d  %d %d %d %d  %-15s  %s\n", ++rank, keep[0] + 1, keep[1] + 1, keep[2] + 1,
-                keep[3] + 1, cards.c_str(), ScoreText(d.scores[k]).c_str());
+    std::snprintf(line, sizeof line, "%4d  %d %d %d %d  %-15s  %s\n", ++rank, keep[0] + 1,
+                  keep[1] + 1, keep[2] + 1, keep[3] + 1, cards.c_str(),
+                  app::ScoreText(d.scores[k]).c_str());
+    out += line;
   }
 }
 
-match::CardList ReadCards(const std::vector<std::string>& words) {
-  return match::ParseCardList(app::ShownWords(words), opponent::kDealtCards, kCardsWhat);
-}
-
-// Decides one deal and prints it; gives why the words are not a deal instead.
-std::string DecideWords(const std::vector<std::string>& words, bool json) {
-  const match::CardList list = ReadCards(words);
+// Decides one deal and appends it to `out`; gives why the words are not a deal instead.
+std::string DecideWords(const app::Words& words, bool json, std::string& out) {
+  const match::CardList list = app::ReadCardWords(words, opponent::kDealtCards, kCardsWhat);
   if (!list.error.empty()) return list.error;
-  const Decision decision = Decide(list.cards);
-  if (json) {
-    std::puts(DecisionJson(decision).c_str());
-  } else {
-    PrintDecisionText(decision);
+  const Decision d = Decide(list.cards);
+  if (!json) {
+    AppendDecisionText(out, d);
+    return {};
   }
+  app::AppendDecisionJson(out, d.hand, d.discard, d.scores);
+  out += '\n';
   return {};
 }
 
@@ -144,8 +119,8 @@ std::string Parse(const std::vector<std::string>& args, Options* o) {
   return {};
 }
 
-std::string DecideLine(const std::vector<std::string>& words, const Options& o) {
-  return o.exact ? app::DecideExact(words, o.dealer, o.json) : DecideWords(words, o.json);
+std::string DecideLine(const app::Words& words, const Options& o, std::string& out) {
+  return o.exact ? app::DecideExact(words, o.dealer, o.json, out) : DecideWords(words, o.json, out);
 }
 
 int RunDiscard(const std::vector<std::string>& args) {
@@ -153,12 +128,15 @@ int RunDiscard(const std::vector<std::string>& args) {
   const std::string wrong = Parse(args, &o);
   if (!wrong.empty()) return app::UsageError(kName, wrong);
   if (o.words.empty()) {
-    return app::RunLines({kName, kLinesWhat, o.json}, [&o](const std::vector<std::string>& line) {
-      return DecideLine(line, o);
-    });
+    return app::RunLines(
+        {kName, kLinesWhat, o.json},
+        [&o](const app::Words& line, std::string& out) { return DecideLine(line, o, out); });
   }
-  const std::string error = DecideLine(o.words, o);
-  return error.empty() ? app::kExitOk : app::UsageError(kName, error);
+  std::string out;
+  const std::string error = DecideLine(app::Words(o.words.begin(), o.words.end()), o, out);
+  if (!error.empty()) return app::UsageError(kName, error);
+  std::fputs(out.c_str(), stdout);
+  return app::kExitOk;
 }
 
 std::string Details() {

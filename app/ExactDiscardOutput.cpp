@@ -48,31 +48,36 @@ Json KeepJson(const opponent::DealtHand& hand, const ExactKeep& e) {
           {"worst", CaseJson(e.hand.worst, e.hand.worstStarter)}};
 }
 
-void PrintJson(const opponent::DealtHand& hand, bool dealer,
-               const std::array<ExactKeep, opponent::kKeepCount>& keeps) {
+void AppendJson(std::string& out, const opponent::DealtHand& hand, bool dealer,
+                const std::array<ExactKeep, opponent::kKeepCount>& keeps) {
   Json ranked = Json::array();
   for (int k : opponent::RankedByValue(keeps))
     ranked.push_back(KeepJson(hand, keeps[k]));
-  const Json out{{"dealer", dealer}, {"keeps", ranked}};
-  std::puts(out.dump().c_str());
+  out += Json{{"dealer", dealer}, {"keeps", ranked}}.dump();
+  out += '\n';
 }
 
 // Text output counts positions from 1, as a player counts the cards in a hand.
-void PrintText(const opponent::DealtHand& hand, bool dealer,
-               const std::array<ExactKeep, opponent::kKeepCount>& keeps) {
-  std::printf("%s: value = expected hand %s expected crib\n",
-              dealer ? "dealing, the crib is yours" : "not dealing, the crib is the other side's",
-              dealer ? "+" : "-");
-  std::printf("%4s  %-7s  %-15s  %7s  %6s  %6s  %-9s  %s\n", "rank", "keep", "cards", "value",
-              "hand", "crib", "best", "worst");
+void AppendText(std::string& out, const opponent::DealtHand& hand, bool dealer,
+                const std::array<ExactKeep, opponent::kKeepCount>& keeps) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%s: value = expected hand %s expected crib\n",
+                dealer ? "dealing, the crib is yours" : "not dealing, the crib is the other side's",
+                dealer ? "+" : "-");
+  out += line;
+  std::snprintf(line, sizeof line, "%4s  %-7s  %-15s  %7s  %6s  %6s  %-9s  %s\n", "rank", "keep",
+                "cards", "value", "hand", "crib", "best", "worst");
+  out += line;
   int rank = 0;
   for (int k : opponent::RankedByValue(keeps)) {
     const ExactKeep& e = keeps[k];
     const opponent::Keep& keep = opponent::FourCombs()[k];
-    std::printf("%4d  %d %d %d %d  %-15s  %7.3f  %6.3f  %6.3f  %-9s  %s\n", ++rank, keep[0] + 1,
-                keep[1] + 1, keep[2] + 1, keep[3] + 1, Cards(hand, keep).c_str(), e.value,
-                e.hand.mean, e.crib, Case(e.hand.best, e.hand.bestStarter).c_str(),
-                Case(e.hand.worst, e.hand.worstStarter).c_str());
+    std::snprintf(line, sizeof line, "%4d  %d %d %d %d  %-15s  %7.3f  %6.3f  %6.3f  %-9s  %s\n",
+                  ++rank, keep[0] + 1, keep[1] + 1, keep[2] + 1, keep[3] + 1,
+                  Cards(hand, keep).c_str(), e.value, e.hand.mean, e.crib,
+                  Case(e.hand.best, e.hand.bestStarter).c_str(),
+                  Case(e.hand.worst, e.hand.worstStarter).c_str());
+    out += line;
   }
 }
 
@@ -89,17 +94,16 @@ const char* const kExactModelHelp =
     "  --dealer        with --exact: the crib is yours\n"
     "  --pone          with --exact: the crib is the other side's\n";
 
-std::string DecideExact(const std::vector<std::string>& words, bool dealer, bool json) {
-  const match::CardList list =
-      match::ParseCardList(ShownWords(words), opponent::kDealtCards, kCardsWhat);
+std::string DecideExact(const Words& words, bool dealer, bool json, std::string& out) {
+  const match::CardList list = ReadCardWords(words, opponent::kDealtCards, kCardsWhat);
   if (!list.error.empty()) return list.error;
   opponent::DealtHand hand{};
   std::copy(list.cards.begin(), list.cards.end(), hand.begin());
   const auto keeps = opponent::ExactKeeps(hand, dealer);
   if (json) {
-    PrintJson(hand, dealer, keeps);
+    AppendJson(out, hand, dealer, keeps);
   } else {
-    PrintText(hand, dealer, keeps);
+    AppendText(out, hand, dealer, keeps);
   }
   return {};
 }

@@ -3,13 +3,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/Command.h"
+#include "app/JsonText.h"
 
 namespace app {
 namespace {
@@ -50,41 +52,95 @@ std::string Escaped(unsigned char byte) {
   return text;
 }
 
-// Reads one line without its end into `line`. Bytes past kMaxLineBytes are read and dropped;
-// any of them that is not a space sets `tooLong`. False at the end of input with nothing read.
-bool ReadLine(std::FILE* in, std::string* line, bool* tooLong) {
-  line->clear();
-  *tooLong = false;
-  int c = std::getc(in);
-  if (c == EOF) return false;
-  for (; c != EOF && c != '\n'; c = std::getc(in)) {
-    if (line->size() < kMaxLineBytes) {
-      line->push_back(static_cast<char>(c));
-    } else if (std::string_view(kSpaces).find(static_cast<char>(c)) == std::string_view::npos) {
-      *tooLong = true;
+// Standard input in large reads, cut into lines. Bytes of a line past kMaxLineBytes are read
+// and dropped; any of them that is not a space makes the line too long.
+class InputLines {
+ public:
+  // Called before each read that may wait, so that what is answered so far is seen first.
+  explicit InputLines(std::function<void()> beforeWait) : beforeWait_(std::move(beforeWait)) {}
+
+  // False at the end of input (or on a read error) with nothing read.
+  bool Next(std::string* line, bool* tooLong) {
+    line->clear();
+    *tooLong = false;
+    bool any = false;
+    while (Fill()) {
+      any = true;
+      const char* from = buffer_.data() + start_;
+      const size_t size = end_ - start_;
+      const void* found = std::memchr(from, '\n', size);
+      const size_t length = found ? static_cast<const char*>(found) - from : size;
+      Keep(std::string_view(from, length), line, tooLong);
+      start_ += found ? length + 1 : length;
+      if (found) return true;
+    }
+    return any;
+  }
+
+  int error() const { return error_; }
+
+ private:
+  static constexpr size_t kReadBytes = 1 << 16;
+
+  bool Fill() {
+    if (start_ < end_) return true;
+    if (done_) return false;
+    beforeWait_();
+    start_ = end_ = 0;
+    for (;;) {
+      const ssize_t got = ::read(STDIN_FILENO, buffer_.data(), buffer_.size());
+      if (got > 0) {
+        end_ = static_cast<size_t>(got);
+        return true;
+      }
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) error_ = errno;
+      done_ = true;
+      return false;
     }
   }
-  return true;
-}
 
-std::vector<std::string> Words(const std::string& line) {
-  std::vector<std::string> words;
-  for (size_t start = line.find_first_not_of(kSpaces); start != std::string::npos;) {
+  static void Keep(std::string_view part, std::string* line, bool* tooLong) {
+    const size_t room = kMaxLineBytes - std::min(line->size(), kMaxLineBytes);
+    line->append(part.substr(0, room));
+    if (part.size() > room && part.find_first_not_of(kSpaces, room) != std::string_view::npos)
+      *tooLong = true;
+  }
+
+  std::function<void()> beforeWait_;
+  std::vector<char> buffer_ = std::vector<char>(kReadBytes);
+  size_t start_ = 0;
+  size_t end_ = 0;
+  bool done_ = false;
+  int error_ = 0;
+};
+
+Words SplitWords(std::string_view line) {
+  Words words;
+  for (size_t start = line.find_first_not_of(kSpaces); start != std::string_view::npos;) {
     const size_t end = line.find_first_of(kSpaces, start);
     words.push_back(line.substr(start, end - start));
-    start = end == std::string::npos ? end : line.find_first_not_of(kSpaces, end);
+    start = end == std::string_view::npos ? end : line.find_first_not_of(kSpaces, end);
   }
   return words;
 }
 
-void PrintLineError(const LineMode& mode, uint64_t number, const std::string& error) {
+void AppendLineError(std::string& out, const LineMode& mode, uint64_t number,
+                     const std::string& error) {
   if (mode.json) {
-    const nlohmann::ordered_json out{{"error", error}, {"line", number}};
-    // The error shows words through ShownWord; replacing stray bytes is the last guard.
-    std::puts(out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    AppendLineErrorJson(out, error, number);
+    out += '\n';
   } else {
-    std::printf("error: line %s: %s\n", std::to_string(number).c_str(), error.c_str());
+    out += "error: line " + std::to_string(number) + ": " + error + "\n";
   }
+}
+
+// Output is written once this much is waiting.
+constexpr size_t kOutputBlock = 1 << 16;
+
+void Write(std::string& out) {
+  if (!out.empty()) std::fwrite(out.data(), 1, out.size(), stdout);
+  out.clear();
 }
 
 }  // namespace
@@ -107,12 +163,24 @@ std::string ShownWord(std::string_view word) {
   return shown;
 }
 
-std::vector<std::string> ShownWords(const std::vector<std::string>& words) {
+std::vector<std::string> ShownWords(const std::vector<std::string_view>& words) {
   std::vector<std::string> shown;
   shown.reserve(words.size());
-  for (const std::string& word : words)
+  for (std::string_view word : words)
     shown.push_back(ShownWord(word));
   return shown;
+}
+
+match::CardList ReadCardWords(const Words& words, int expected, std::string_view what) {
+  match::CardList list;
+  for (std::string_view word : words) {
+    const std::optional<match::CardCode> card = match::ParseCard(word);
+    if (!card || std::find(list.cards.begin(), list.cards.end(), *card) != list.cards.end()) break;
+    list.cards.push_back(*card);
+  }
+  if (list.cards.size() == words.size() && static_cast<int>(words.size()) == expected) return list;
+  // A bad line: the words as a message may show them give the error.
+  return match::ParseCardList(ShownWords(words), expected, what);
 }
 
 int RunLines(const LineMode& mode, const LineHandler& handle) {
@@ -123,24 +191,27 @@ int RunLines(const LineMode& mode, const LineHandler& handle) {
                  mode.command, mode.what);
   }
   int status = kExitOk;
+  std::string out;
+  InputLines input([&out] { Write(out); });
   std::string line;
   bool tooLong = false;
-  errno = 0;
-  for (uint64_t number = 1; !std::ferror(stdout) && ReadLine(stdin, &line, &tooLong); ++number) {
-    const std::vector<std::string> words = Words(line);
+  for (uint64_t number = 1; !std::ferror(stdout) && input.Next(&line, &tooLong); ++number) {
+    const Words words = SplitWords(line);
     if (words.empty() && !tooLong) continue;
     const std::string error =
         tooLong ? "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"
-                : handle(words);
+                : handle(words, out);
     if (!error.empty()) {
       status = kExitSomeLinesFailed;
-      PrintLineError(mode, number, error);
+      AppendLineError(out, mode, number, error);
     }
-    if (!mode.json) std::puts("");
+    if (!mode.json) out += '\n';
+    if (out.size() >= kOutputBlock) Write(out);
   }
-  if (!std::ferror(stdin)) return status;
+  Write(out);
+  if (input.error() == 0) return status;
   std::fprintf(stderr, "cribbage %s: cannot read standard input: %s\n", mode.command,
-               std::strerror(errno));
+               std::strerror(input.error()));
   return kExitSomeLinesFailed;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "match/CardCode.h"
+
 namespace app {
 
 // A line longer than this cannot hold a hand; it is reported and skipped, never stored whole.
@@ -17,10 +19,17 @@ inline constexpr size_t kMaxShownCharacters = 24;
 // UTF-8 written as \xHH, cut to kMaxShownCharacters with "..." after. A card word is short plain
 // text, so showing it changes nothing; any other word stays something that is not a card.
 std::string ShownWord(std::string_view word);
-std::vector<std::string> ShownWords(const std::vector<std::string>& words);
+std::vector<std::string> ShownWords(const std::vector<std::string_view>& words);
 
-// One line's words to what prints its result; it gives an empty text, or why the line is bad.
-using LineHandler = std::function<std::string(const std::vector<std::string>& words)>;
+using Words = std::vector<std::string_view>;
+
+// Reads exactly `expected` distinct cards from the words; an error shows them through
+// ShownWord.
+match::CardList ReadCardWords(const Words& words, int expected, std::string_view what);
+
+// One line's words to its result, appended to `out`; it gives an empty text, or why the line is
+// bad.
+using LineHandler = std::function<std::string(const Words& words, std::string& out)>;
 
 struct LineMode {
   const char* command;  // for the notice at a terminal
@@ -29,9 +38,10 @@ struct LineMode {
 };
 
 // Reads standard input to its end (or until standard output fails), giving each line that holds
-// words to `handle`. Blank lines are skipped; in text mode a blank line follows each result.
-// Gives kExitOk, or kExitSomeLinesFailed when any line was bad or standard input could not be
-// read (which is said on standard error).
+// words to `handle`. Results are written in large blocks, and before each wait for more input.
+// Blank lines are skipped; in text mode a blank line follows each result. Gives kExitOk, or
+// kExitSomeLinesFailed when any line was bad or standard input could not be read (which is said on
+// standard error).
 int RunLines(const LineMode& mode, const LineHandler& handle);
 
 }  // namespace app

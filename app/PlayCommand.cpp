@@ -7,12 +7,13 @@
 
 #include "app/Bootstrap.h"
 #include "app/Command.h"
+#include "app/GameCommands.h"
 #include "platform/headless/Png.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 
-constexpr const char* kName = "play";
+constexpr const char* kName = app::kPlayCommand.name;
 constexpr uint64_t kMaxFrames = 100000000;
 // With --frames, the last frame drawn in the window is also saved to this PNG file, to check
 // what the window really shows.
@@ -83,11 +84,6 @@ int RunPlay(const std::vector<std::string>& args) {
   return app::kExitOk;
 }
 
-const app::CommandRegistration kRegistration({
-    kName,
-    "[--scene NAME] [--size WxH] [--seed S] [--data-dir DIR] [--frames N]",
-    "opens the game in a window (the default command); --frames closes it after N frames",
-    RunPlay,
-});
+const app::CommandRegistration kRegistration(app::WithRun(app::kPlayCommand, RunPlay));
 
 }  // namespace

@@ -5,12 +5,13 @@
 
 #include "app/Bootstrap.h"
 #include "app/Command.h"
+#include "app/GameCommands.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/headless/Png.h"
 
 namespace {
 
-constexpr const char* kName = "screenshot";
+constexpr const char* kName = app::kScreenshotCommand.name;
 constexpr uint64_t kMaxFrames = 1000000;
 
 struct Options {
@@ -73,18 +74,6 @@ int RunScreenshot(const std::vector<std::string>& args) {
   return app::kExitOk;
 }
 
-const app::CommandRegistration kRegistration({
-    kName,
-    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR]",
-    "draws a scene without a window, after N frames (1), and saves it as PNG",
-    RunScreenshot,
-    "  --scene NAME    the scene to draw; `cribbage --help` lists the names\n"
-    "  --out FILE.png  checked before drawing; the picture goes to a new file beside it that\n"
-    "                  replaces FILE.png only once complete (through a link, its target)\n"
-    "  --frames N      how many frames to run, the last one saved (1 to 1000000; 1)\n"
-    "  --size WxH      the picture's size, each side 16 to 8192 pixels (1920x1080)\n"
-    "  --seed S        the random seed (1); the same seed draws the same picture\n"
-    "  --data-dir DIR  the folder of the profile and settings",
-});
+const app::CommandRegistration kRegistration(app::WithRun(app::kScreenshotCommand, RunScreenshot));
 
 }  // namespace

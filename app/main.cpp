@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Command.h"
@@ -48,7 +49,9 @@ const app::Command* Find(const std::string& name) {
   return nullptr;
 }
 
-int UnknownCommand(const std::string& name) {
+// A command this program does not have goes to the fallback, when there is one.
+int UnknownCommand(const std::string& name, const std::vector<std::string>& args) {
+  if (app::Fallback()) return app::Fallback()(args);
   std::fprintf(stderr, "cribbage: unknown command '%s' (see cribbage --help)\n",
                app::ShownWord(name).c_str());
   return app::kExitUsage;
@@ -61,7 +64,7 @@ int RunHelp(const std::vector<std::string>& args) {
     return app::kExitOk;
   }
   const app::Command* command = Find(args[1]);
-  if (!command) return UnknownCommand(args[1]);
+  if (!command) return UnknownCommand(args[1], args);
   PrintUsage(*command);
   return app::kExitOk;
 }
@@ -75,7 +78,7 @@ int Run(std::vector<std::string> args) {
   if (IsHelp(first) || first == "help") return RunHelp(args);
   const std::string name = first.empty() || first[0] == '-' ? kDefaultCommand : first;
   const app::Command* command = Find(name);
-  if (!command) return UnknownCommand(name);
+  if (!command) return UnknownCommand(name, args);
   if (first == name) args.erase(args.begin());
   for (const std::string& arg : args) {
     if (IsHelp(arg)) {
@@ -99,5 +102,7 @@ int Finish(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return Finish(Run(std::vector<std::string>(argv + 1, argv + argc)));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::KeepProgramArguments(args);
+  return Finish(Run(std::move(args)));
 }

@@ -1,4 +1,5 @@
-// Speed of the rules: one itemized show, every show's total, one discard and one pegging choice.
+// Speed of the rules: one itemized show, a show's total by lookup and by the walk, every show's
+// total, the rank table, one discard and one pegging choice.
 #include <benchmark/benchmark.h>
 
 #include "match/CardCode.h"
@@ -6,6 +7,7 @@
 #include "opponent/PegAI.h"
 #include "scoring/HandDistribution.h"
 #include "scoring/HandScorer.h"
+#include "scoring/ShowTotals.h"
 
 namespace {
 
@@ -32,6 +34,33 @@ void BM_TypicalItemizedHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypicalItemizedHand);
+
+// A run of eight with a jack: the walk scores runs, fifteens, a pair and nobs.
+const scoring::Hand kTotalHand{MakeCard(cardType::HEART, 4), MakeCard(cardType::CLUB, 5),
+                               MakeCard(cardType::SPADE, 6), MakeCard(cardType::HEART, 11)};
+const match::CardCode kTotalStarter = MakeCard(cardType::HEART, 5);
+
+void BM_HandTotalLookup(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(scoring::HandTotal(kTotalHand, kTotalStarter, false));
+}
+BENCHMARK(BM_HandTotalLookup);
+
+// The reference the lookup replaces: the same total by the walk.
+void BM_HandTotalWalk(benchmark::State& state) {
+  for (auto _ : state) {
+    const scoring::ShowCards five = scoring::SortedShow(kTotalHand, kTotalStarter);
+    benchmark::DoNotOptimize(scoring::SortedShowTotal(five, 2, false));
+  }
+}
+BENCHMARK(BM_HandTotalWalk);
+
+void BM_RankTableBuild(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(scoring::BuildRankTable());
+  state.SetItemsProcessed(state.iterations() * scoring::kRankMultisets * scoring::kRanks);
+}
+BENCHMARK(BM_RankTableBuild)->Unit(benchmark::kMillisecond);
 
 void BM_WholeDistribution(benchmark::State& state) {
   for (auto _ : state)

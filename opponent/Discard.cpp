@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "opponent/Chance.h"
+#include "scoring/ScoreLabels.h"
+#include "scoring/ShowTotals.h"
 
 namespace opponent {
 namespace {
@@ -17,13 +19,47 @@ std::array<Keep, kKeepCount> BuildFourCombs() {
   return keeps;
 }
 
-std::array<CardCode, kStarterCandidates> StarterCandidates(const DealtHand& hand) {
-  std::array<CardCode, kStarterCandidates> starters{};
-  int next = 0;
-  for (CardCode code = 0; code < match::kDeckSize; ++code) {
-    if (std::find(hand.begin(), hand.end(), code) == hand.end()) starters[next++] = code;
+// How many of the unseen cards have each rank and each suit.
+struct Unseen {
+  std::array<int, scoring::kRanks> byRank{};
+  std::array<int, match::kSuitCount> bySuit{};
+
+  explicit Unseen(const DealtHand& hand) {
+    byRank.fill(match::kSuitCount);
+    bySuit.fill(match::kNumbersPerSuit);
+    for (CardCode card : hand) {
+      --byRank[match::GetNumber(card) - 1];
+      --bySuit[static_cast<int>(match::GetType(card))];
+    }
   }
-  return starters;
+};
+
+// The estimate's flush over every starter: four of a suit score with any starter and five with
+// one of theirs; three of a suit score four with one of theirs.
+int KeepFlushPoints(const scoring::Hand& kept, const Unseen& unseen) {
+  std::array<int, match::kSuitCount> bySuit{};
+  for (CardCode card : kept)
+    ++bySuit[static_cast<int>(match::GetType(card))];
+  for (int suit = 0; suit < match::kSuitCount; ++suit) {
+    const int sameSuit = unseen.bySuit[suit];
+    if (bySuit[suit] == kKeptCards) {
+      return sameSuit * scoring::kFiveCardFlushPoints +
+             (kStarterCandidates - sameSuit) * scoring::kHandFlushPoints;
+    }
+    if (bySuit[suit] == kKeptCards - 1) return sameSuit * scoring::kHandFlushPoints;
+  }
+  return 0;
+}
+
+// The sum of a keep's estimate over the 46 starters, the ranks from the table.
+int KeepSum(const scoring::Hand& kept, const Unseen& unseen) {
+  const std::array<int, kKeptCards> r = scoring::SortedRanks(kept);
+  const scoring::RankRow& row =
+      scoring::RankPointsRow(scoring::RankMultisetIndex(r[0], r[1], r[2], r[3]));
+  int sum = KeepFlushPoints(kept, unseen);
+  for (int rank = 0; rank < scoring::kRanks; ++rank)
+    sum += row[rank].estimate * unseen.byRank[rank];
+  return sum;
 }
 
 Discard RandomDiscard(engine::Random& random) {
@@ -53,15 +89,11 @@ int CalculateDiscardedHand(scoring::ShowCards& hand) {
 }
 
 KeepScores ScoreKeeps(const DealtHand& hand) {
-  const std::array<CardCode, kStarterCandidates> starters = StarterCandidates(hand);
+  const Unseen unseen(hand);
   KeepScores scores{};
   for (int k = 0; k < kKeepCount; ++k) {
     const Keep& keep = FourCombs()[k];
-    int sum = 0;
-    for (CardCode starter : starters) {
-      scoring::ShowCards five{hand[keep[0]], hand[keep[1]], hand[keep[2]], hand[keep[3]], starter};
-      sum += CalculateDiscardedHand(five);
-    }
+    const int sum = KeepSum({hand[keep[0]], hand[keep[1]], hand[keep[2]], hand[keep[3]]}, unseen);
     scores[k] = static_cast<float>(sum) / static_cast<float>(kStarterCandidates);
   }
   return scores;

@@ -32,7 +32,8 @@ const std::array<Keep, kKeepCount>& FourCombs();
 // any four of the five making a flush and no nobs. Sorts `hand` into card order.
 int CalculateDiscardedHand(scoring::ShowCards& hand);
 
-// Each keep's estimate averaged over the 46 cards not dealt to this hand.
+// Each keep's estimate averaged over the 46 cards not dealt to this hand, the same sums as
+// CalculateDiscardedHand over each starter, found by the rank table.
 KeepScores ScoreKeeps(const DealtHand& hand);
 
 // The keep with the highest score; equal scores go to the earliest keep.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "scoring/ShowTotals.h"
+
 namespace opponent {
 namespace {
 

@@ -21,13 +21,17 @@ struct ScoringRules {
   int threeOfAKind;             // points of three cards of one rank
   int fourOfAKind;              // points of four cards of one rank
   bool fourFlushFromHandCards;  // a four-card flush must be the hand's own four, and no crib's
+  bool flushes = true;          // false leaves only what the five ranks score
 };
 
 constexpr ScoringRules kShowRules{true, kThreeOfAKindPoints, kFourOfAKindPoints, true};
+constexpr ScoringRules kShowRankRules{false, kThreeOfAKindPoints, kFourOfAKindPoints, true, false};
 // The opponent's estimate values a kind below the show, by its number of cards.
 constexpr int kEstimateThreeOfAKind = 3;
 constexpr int kEstimateFourOfAKind = 4;
 constexpr ScoringRules kEstimateRules{false, kEstimateThreeOfAKind, kEstimateFourOfAKind, false};
+constexpr ScoringRules kEstimateRankRules{false, kEstimateThreeOfAKind, kEstimateFourOfAKind, false,
+                                          false};
 constexpr std::array<uint8_t, kShowSubsetCount> kWalkOrder = ShowSubsetsDescending();
 
 // Enough for nearly every show, so that the list is allocated once.
@@ -132,11 +136,11 @@ class Walker {
       }
     } else if constexpr (kSize == 2) {
       sink_.AddIf(OneMember(numbers) && (groups_ & numbers) == 0, kPairPoints, Label::kPair, kMask);
-    } else if (oneSuit) {
+    } else if (rules.flushes && oneSuit) {
       sink_.Add(kFiveCardFlushPoints, Label::kFlush, kMask);
       fiveType_ = true;
     }
-    if constexpr (kSize == 4) {
+    if constexpr (kSize == 4 && rules.flushes) {
       const bool fromHand = !rules.fourFlushFromHandCards || (kMask & starterBit_) == 0;
       if (!fiveType_ && handFlushAllowed_ && fromHand && oneSuit) {
         sink_.Add(kHandFlushPoints, Label::kFlush, kMask);
@@ -254,11 +258,6 @@ std::vector<Point> CalculateHand(const Hand& hand, CardCode starter, bool forHum
   return std::move(sink.items);
 }
 
-int HandTotal(const Hand& hand, CardCode starter, bool isCrib) {
-  const ShowCards five = SortedShow(hand, starter);
-  return SortedShowTotal(five, IndexOf(five, starter), isCrib);
-}
-
 int SortedShowTotal(const ShowCards& sorted, int starterIndex, bool isCrib) {
   TotalSink sink;
   Walk<kShowRules>(sorted, starterIndex, isCrib, sink);
@@ -269,6 +268,14 @@ int SortedEstimateTotal(const ShowCards& sorted) {
   TotalSink sink;
   Walk<kEstimateRules>(sorted, kNoStarter, false, sink);
   return sink.total;
+}
+
+RankPoints SortedRankPoints(const ShowCards& sorted) {
+  TotalSink show;
+  Walk<kShowRankRules>(sorted, kNoStarter, false, show);
+  TotalSink estimate;
+  Walk<kEstimateRankRules>(sorted, kNoStarter, false, estimate);
+  return {static_cast<uint8_t>(show.total), static_cast<uint8_t>(estimate.total)};
 }
 
 }  // namespace scoring

@@ -73,9 +73,6 @@ ShowCards SortedShow(const Hand& hand, CardCode starter);
 // changes the flush rule. Codes must be distinct cards 0..51.
 std::vector<Point> CalculateHand(const Hand& hand, CardCode starter, bool forHuman, bool isCrib);
 
-// The total of CalculateHand, found by the same walk without building the items.
-int HandTotal(const Hand& hand, CardCode starter, bool isCrib);
-
 // The walk's total over five cards already in card order; `starterIndex` is the starter's
 // position among them.
 int SortedShowTotal(const ShowCards& sorted, int starterIndex, bool isCrib);
@@ -84,5 +81,15 @@ int SortedShowTotal(const ShowCards& sorted, int starterIndex, bool isCrib);
 // walk with three and four of a kind worth 3 and 4, any four of the five making a flush, and
 // no nobs.
 int SortedEstimateTotal(const ShowCards& sorted);
+
+// What the five ranks alone score (fifteens, pairs and kinds, runs), in the show and in the
+// opponent's estimate.
+struct RankPoints {
+  uint8_t show;
+  uint8_t estimate;
+};
+
+// The walk without flushes and nobs, over five cards in card order.
+RankPoints SortedRankPoints(const ShowCards& sorted);
 
 }  // namespace scoring

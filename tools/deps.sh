@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev libsqlite3-dev
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev libsqlite3-dev
   nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -1,8 +1,8 @@
-// Clips converted once to the device's format and played on free mixer channels.
+// Clips converted once to the device's format and mixed on free voices by SDL's own audio
+// thread: the game plays only its own samples, so it needs no decoder library.
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,68 +14,111 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr int kBufferFrames = 1024;
-constexpr int kMixChannels = 16;  // sounds that may overlap
+
+// Holds the device's lock while the voices change.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
 
 }  // namespace
 
 SdlAudio::SdlAudio() {
+  SDL_AudioSpec want{};
+  want.freq = kFrequency;
+  want.format = kFormat;
+  want.channels = kChannels;
+  want.samples = kBufferFrames;
+  want.callback = &SdlAudio::Mix;
+  want.userdata = this;
+  // Without changes allowed, SDL converts to the hardware's format itself.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+      (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
     engine::Log::Warning(std::string("no sound device: the game runs silent (") + SDL_GetError() +
                          ")");
     return;
   }
-  open_ = true;
-  Mix_QuerySpec(&frequency_, &format_, &channels_);
-  Mix_AllocateChannels(kMixChannels);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [key, c] : chunks_)
-    Mix_FreeChunk(c.chunk);
-  Mix_CloseAudio();
+  if (!open()) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip) {
+const std::vector<unsigned char>* SdlAudio::ChunkFor(
+    const std::shared_ptr<const engine::AudioClip>& clip) {
   auto it = chunks_.find(clip.get());
-  if (it != chunks_.end()) return it->second.chunk;
+  if (it != chunks_.end()) return &it->second.samples;
   SDL_AudioCVT cvt;
-  if (clip->samples.empty() || SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format_,
-                                                 channels_, frequency_) < 0) {
+  if (clip->samples.empty() || SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, kFormat,
+                                                 kChannels, kFrequency) < 0) {
     return nullptr;
   }
-  Chunk& c = chunks_[clip.get()];
-  c.clip = clip;
+  std::vector<unsigned char> samples;
   const size_t bytes = clip->samples.size() * sizeof(int16_t);
-  c.samples.resize(bytes * std::max(1, cvt.len_mult));
-  std::memcpy(c.samples.data(), clip->samples.data(), bytes);
-  cvt.buf = c.samples.data();
+  samples.resize(bytes * std::max(1, cvt.len_mult));
+  std::memcpy(samples.data(), clip->samples.data(), bytes);
+  cvt.buf = samples.data();
   cvt.len = static_cast<int>(bytes);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-  c.samples.resize(cvt.needed ? cvt.len_cvt : bytes);
-  c.chunk = Mix_QuickLoad_RAW(c.samples.data(), static_cast<Uint32>(c.samples.size()));
-  return c.chunk;
+  samples.resize(cvt.needed ? cvt.len_cvt : bytes);
+  Chunk& c = chunks_[clip.get()];
+  c.clip = clip;
+  c.samples = std::move(samples);
+  return &c.samples;
 }
 
 void SdlAudio::Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume) {
-  if (!open_ || muted_ || !clip) return;
-  Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return;
-  // The volume is set on the channel before the clip starts on it, so no sample plays too loud.
-  int channel = Mix_GroupAvailable(-1);
-  if (channel < 0) channel = Mix_GroupOldest(-1);
-  if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-  Mix_PlayChannel(channel, chunk, 0);
+  if (!open() || muted_ || !clip) return;
+  const std::vector<unsigned char>* samples = ChunkFor(clip);
+  if (!samples) return;
+  DeviceLock lock(device_);
+  // A free voice, or else the one that has played longest.
+  auto voice = std::find_if(voices_.begin(), voices_.end(),
+                            [](const Voice& v) { return v.samples == nullptr; });
+  if (voice == voices_.end()) {
+    voice = std::min_element(voices_.begin(), voices_.end(),
+                             [](const Voice& a, const Voice& b) { return a.started < b.started; });
+  }
+  *voice = {
+      samples, 0,
+      static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * static_cast<float>(SDL_MIX_MAXVOLUME)),
+      ++starts_};
 }
 
 void SdlAudio::SetMuted(bool muted) {
   muted_ = muted;
-  if (muted && open_) Mix_HaltChannel(-1);
+  if (muted && open()) HaltAll();
+}
+
+void SdlAudio::HaltAll() {
+  DeviceLock lock(device_);
+  for (Voice& voice : voices_)
+    voice.samples = nullptr;
+}
+
+// On the device's thread, with the device locked.
+void SdlAudio::Mix(void* self, unsigned char* stream, int length) {
+  std::memset(stream, 0, static_cast<size_t>(length));
+  for (Voice& voice : static_cast<SdlAudio*>(self)->voices_) {
+    if (!voice.samples) continue;
+    const size_t left = voice.samples->size() - voice.position;
+    const size_t bytes = std::min(left, static_cast<size_t>(length));
+    SDL_MixAudioFormat(stream, voice.samples->data() + voice.position, kFormat,
+                       static_cast<Uint32>(bytes), voice.volume);
+    voice.position += bytes;
+    if (voice.position == voice.samples->size()) voice.samples = nullptr;
+  }
 }
 
 }  // namespace sdl

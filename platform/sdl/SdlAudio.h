@@ -1,13 +1,14 @@
-// The window's audio device: one-shot clips through SDL2_mixer, silent when there is no device.
+// The window's audio device: one-shot clips mixed on a few voices, silent when there is no
+// device.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/Audio.h"
-
-struct Mix_Chunk;
 
 namespace sdl {
 
@@ -19,7 +20,7 @@ class SdlAudio final : public engine::AudioDevice {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool open() const { return open_; }
+  bool open() const { return device_ != 0; }
   void Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume) override;
   void SetMuted(bool muted) override;
 
@@ -27,16 +28,25 @@ class SdlAudio final : public engine::AudioDevice {
   struct Chunk {
     std::shared_ptr<const engine::AudioClip> clip;  // keeps the key alive
     std::vector<unsigned char> samples;             // in the device's format
-    Mix_Chunk* chunk = nullptr;
   };
-  Mix_Chunk* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
+  // One sound playing: read by the device's thread under the device's lock.
+  struct Voice {
+    const std::vector<unsigned char>* samples = nullptr;  // null when the voice is free
+    size_t position = 0;                                  // in bytes
+    int volume = 0;
+    uint64_t started = 0;  // the order the voices started in, to reuse the oldest
+  };
+  static constexpr int kVoices = 16;  // sounds that may overlap
 
-  bool open_ = false;
+  const std::vector<unsigned char>* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
+  static void Mix(void* self, unsigned char* stream, int length);
+  void HaltAll();
+
+  uint32_t device_ = 0;
   bool muted_ = false;
-  int frequency_ = 0;
-  unsigned short format_ = 0;
-  int channels_ = 0;
   std::map<const engine::AudioClip*, Chunk> chunks_;
+  std::array<Voice, kVoices> voices_{};
+  uint64_t starts_ = 0;
 };
 
 }  // namespace sdl

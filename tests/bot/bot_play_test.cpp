@@ -9,7 +9,7 @@
 #include "match/Human.h"
 #include "opponent/PegAI.h"
 #include "persist/PrefKeys.h"
-#include "scoring/HandScorer.h"
+#include "scoring/ShowTotals.h"
 #include "tests/match/CardWords.h"
 
 namespace bot_test {

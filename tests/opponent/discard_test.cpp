@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "match/Deck.h"
 #include "opponent/Chance.h"
 #include "tests/opponent/Hands.h"
 
@@ -85,6 +86,40 @@ TEST(DiscardTest, EqualScoresGoToTheEarlierKeep) {
   // 6H 10S 3H 5H, counted by hand: 262 points over the 46 starters, 40 of them from the ten
   // heart starters that make a four-card flush.
   EXPECT_EQ(scores[0], 262.0f / 46.0f);
+}
+
+// Each keep's sum by the walk over the 46 starters, as the opponent estimated it before the
+// rank table.
+float WalkedKeepScore(const opponent::DealtHand& hand, const opponent::Keep& keep) {
+  int sum = 0;
+  for (match::CardCode starter = 0; starter < match::kDeckSize; ++starter) {
+    if (std::find(hand.begin(), hand.end(), starter) != hand.end()) continue;
+    scoring::ShowCards five{hand[keep[0]], hand[keep[1]], hand[keep[2]], hand[keep[3]], starter};
+    sum += opponent::CalculateDiscardedHand(five);
+  }
+  return static_cast<float>(sum) / static_cast<float>(opponent::kStarterCandidates);
+}
+
+// The keep scores come from the rank table; the walk must give the same floats on suited,
+// paired and random deals.
+TEST(DiscardTest, KeepScoresEqualTheWalkOverEveryStarter) {
+  std::vector<opponent::DealtHand> deals = {
+      Dealt("2H 4H 8H QH 6H 9H"), Dealt("2H 4H 8H QH 3C 9C"), Dealt("5C 5D 5H 5S JC JD"),
+      Dealt("JH 2H 3H 4C 4D 4S"), Dealt("AC 2C 3C 4D 5D 6D"), Dealt("10S JS QS KS 5S 5H")};
+  engine::Random random(31);
+  for (int deal = 0; deal < 2000; ++deal) {
+    const std::vector<match::CardCode> cards = match::ChooseCards(opponent::kDealtCards, random);
+    deals.push_back({});
+    std::copy(cards.begin(), cards.end(), deals.back().begin());
+  }
+  for (const opponent::DealtHand& hand : deals) {
+    const opponent::KeepScores scores = opponent::ScoreKeeps(hand);
+    for (int k = 0; k < opponent::kKeepCount; ++k) {
+      ASSERT_EQ(scores[k], WalkedKeepScore(hand, opponent::FourCombs()[k]))
+          << hand[0] << " " << hand[1] << " " << hand[2] << " " << hand[3] << " " << hand[4] << " "
+          << hand[5] << " keep " << k;
+    }
+  }
 }
 
 TEST(DiscardTest, ExpertNeverDiscardsAtRandom) {

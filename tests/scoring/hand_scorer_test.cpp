@@ -7,6 +7,7 @@
 
 #include "match/Deck.h"
 #include "platform/Random.h"
+#include "scoring/ShowTotals.h"
 #include "tests/match/CardWords.h"
 
 namespace {
