@@ -268,7 +268,8 @@ int RunAutoplay(const std::vector<std::string>& args) {
 const app::CommandRegistration kRegistration({
     kName,
     "[--games N] [--seed S] [--difficulty 0..3] [--bot 0..3] [--miss P] "
-    "[--bet N] [--count auto|self|muggins] [--fast-count] [--direct] [--json] [--data-dir DIR]",
+    "[--bet N] [--count auto|self|muggins] [--fast-count] [--direct] [--json] [--data-dir DIR] "
+    "[--open-notification ID]",
     "plays whole games headless with a bot in your seat, a line per game and a summary",
     RunAutoplay,
     "  --games N        how many games, one after another (1 to 1000000; 1)\n"
@@ -290,6 +291,8 @@ const app::CommandRegistration kRegistration({
     "  --data-dir DIR   play on the profile in DIR, whose coins, experience and statistics the\n"
     "                   games change (its count settings are put back at the end); without it\n"
     "                   a new profile in memory is used and nothing on disk is touched\n"
+    "  --open-notification ID  with --data-dir: the run starts as if the player had tapped\n"
+    "                   notification ID (`cribbage notifications` lists them)\n"
     "Each game starts at the main menu: the bot opens the bet screen, presses the difficulty,\n"
     "types the stake, presses play, and leaves through the end screen. A run stops with exit\n"
     "status 1 when the bet screen cannot start a game (too few coins, no video).\n"

@@ -3,13 +3,16 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "app/Command.h"
+#include "app/LineMode.h"
 #include "app/SceneList.h"
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/RunObjects.h"
@@ -20,6 +23,21 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "cribbage.log";
+constexpr uint64_t kMaxNotificationId = std::numeric_limits<int>::max();
+
+// The schedule of the data folder, opened from the notification asked for when it holds it.
+std::unique_ptr<engine::LocalNotifications> OpenNotifications(const std::filesystem::path& folder,
+                                                              const engine::WallClock& clock,
+                                                              std::optional<int> openFrom) {
+  auto notifications = std::make_unique<engine::LocalNotifications>(folder, clock);
+  if (openFrom && !notifications->OpenFrom(*openFrom)) {
+    std::fprintf(stderr,
+                 "cribbage: there is no notification %d in %s (`cribbage notifications` lists "
+                 "them); the game starts as usual\n",
+                 *openFrom, notifications->file().string().c_str());
+  }
+  return notifications;
+}
 
 }  // namespace
 
@@ -76,10 +94,24 @@ std::string TakeSharedOptions(std::vector<std::string>& args, SharedOptions* out
              value + "'";
     }
   }
+  if (TakeOption(args, "open-notification", &value)) {
+    const auto id = ParseWhole(value, 1, kMaxNotificationId);
+    if (!id) {
+      return "--open-notification needs a notification's id, a whole number from 1 to " +
+             std::to_string(kMaxNotificationId) +
+             (value.empty() ? "" : ", not '" + ShownWord(value) + "'") +
+             " (`cribbage notifications` lists them)";
+    }
+    out->openNotification = static_cast<int>(*id);
+  }
   return {};
 }
 
 std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* error) {
+  if (config.memoryProfile && config.shared.openNotification) {
+    *error = "--open-notification opens one of a data folder's notifications; give --data-dir DIR";
+    return nullptr;
+  }
   std::unique_ptr<Session> s(new Session);
   std::filesystem::path dataFolder;
   if (config.memoryProfile) {
@@ -107,6 +139,11 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_ = std::make_unique<engine::App>(appConfig);
   s->app_->SetPreferenceStore(s->store_.get());
   s->app_->SetDataFolder(dataFolder);
+  if (!config.memoryProfile) {
+    s->notifications_ =
+        OpenNotifications(dataFolder, s->app_->wallClock(), config.shared.openNotification);
+    s->app_->services().SetNotifications(s->notifications_.get());
+  }
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);

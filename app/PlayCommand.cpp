@@ -81,9 +81,11 @@ int RunPlay(const std::vector<std::string>& args) {
 
 const app::CommandRegistration kRegistration({
     kName,
-    "[--scene NAME] [--size WxH] [--seed S] [--data-dir DIR] [--frames N]",
+    "[--scene NAME] [--size WxH] [--seed S] [--data-dir DIR] [--frames N] [--open-notification ID]",
     "opens the game in a window (the default command); --frames closes it after N frames",
     RunPlay,
+    "  --open-notification ID  starts as if the player had tapped notification ID of the data\n"
+    "                          folder (`cribbage notifications` lists them)",
 });
 
 }  // namespace

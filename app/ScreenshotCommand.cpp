@@ -75,7 +75,8 @@ int RunScreenshot(const std::vector<std::string>& args) {
 
 const app::CommandRegistration kRegistration({
     kName,
-    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR]",
+    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR]\n"
+    "      [--open-notification ID]",
     "draws a scene without a window, after N frames (1), and saves it as PNG",
     RunScreenshot,
     "  --scene NAME    the scene to draw; `cribbage --help` lists the names\n"
@@ -84,7 +85,8 @@ const app::CommandRegistration kRegistration({
     "  --frames N      how many frames to run, the last one saved (1 to 1000000; 1)\n"
     "  --size WxH      the picture's size, each side 16 to 8192 pixels (1920x1080)\n"
     "  --seed S        the random seed (1); the same seed draws the same picture\n"
-    "  --data-dir DIR  the folder of the profile and settings",
+    "  --data-dir DIR  the folder of the profile and settings\n"
+    "  --open-notification ID  as if the player had tapped notification ID of the data folder",
 });
 
 }  // namespace

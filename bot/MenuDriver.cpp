@@ -15,6 +15,8 @@ namespace bot {
 namespace {
 
 constexpr const char* kMenuPlay = "MenuCanvas/Menu/PlayButton";
+constexpr const char* kGiftPopUp = "GiftCanvas";
+constexpr const char* kGiftCollect = "GiftCanvas/CollectButton";
 constexpr const char* kBetPanel = "BetCanvas/Panel/";
 constexpr const char* kDifficultyButtons[] = {"EasyButton", "MediumButton", "HardButton",
                                               "ExpertButton"};
@@ -49,6 +51,14 @@ void TypeStake(engine::HeadlessRunner& run, int stake) {
   run.RunFrames(1);
 }
 
+// A coin gift (the reward of the reminder that opened the app) covers the menu until collected.
+void CollectGift(engine::HeadlessRunner& run) {
+  const engine::SceneObject* gift = run.app().scenes().Find(kGiftPopUp);
+  if (!gift || !gift->ActiveInHierarchy()) return;
+  run.TapObject(kGiftCollect);
+  run.RunFrames(1);
+}
+
 int Coins(engine::App& app) {
   return persist::Get(app.prefs(), persist::kCoin);
 }
@@ -59,6 +69,7 @@ void MenuDriver::Run(engine::App& app) {
   result_ = MenuGame{};
   engine::HeadlessRunner run(app);
   run.RunFrames(1);
+  CollectGift(run);
   result_.coinsBefore = Coins(app);
   if (!run.TapObject(kMenuPlay)) {
     result_.why = "the main menu offers no play button";
