@@ -12,7 +12,8 @@ namespace {
 using cli::Cribbage;
 using cli::Lines;
 
-const char* const kCommands[] = {"autoplay", "count", "discard", "play", "screenshot"};
+const char* const kCommands[] = {"autoplay",      "count", "discard",
+                                 "notifications", "play",  "screenshot"};
 
 TEST(CommandLineTest, HelpListsEveryCommandAndTheSceneNames) {
   const cli::Run run = Cribbage({"--help"});
