@@ -75,8 +75,8 @@ int RunScreenshot(const std::vector<std::string>& args) {
 
 const app::CommandRegistration kRegistration({
     kName,
-    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR]\n"
-    "      [--open-notification ID]",
+    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR] "
+    "[--open-notification ID]",
     "draws a scene without a window, after N frames (1), and saves it as PNG",
     RunScreenshot,
     "  --scene NAME    the scene to draw; `cribbage --help` lists the names\n"

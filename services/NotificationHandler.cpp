@@ -15,10 +15,6 @@ constexpr const char* kChannelName = "Default Channel";
 constexpr const char* kChannelDescription = "Generic notifications";
 constexpr int kDefaultImportance = 3;
 
-bool Allowed(const engine::PreferenceStore& prefs) {
-  return persist::Get(prefs, persist::kNotificationPermission) == kNotificationsAllowed;
-}
-
 }  // namespace
 
 void NotificationHandler::Start() {
@@ -29,7 +25,7 @@ void NotificationHandler::Start() {
     persist::Set(prefs, persist::kNotificationPermission, kNotificationsAllowed);
   }
   // Where the player is asked, the answer usually comes later: the channel follows next time.
-  if (Allowed(prefs)) {
+  if (NotificationsAllowed(prefs)) {
     app().services().notifications().RegisterChannel(
         {kNotificationChannel, kChannelName, kChannelDescription, kDefaultImportance});
   }

@@ -28,10 +28,6 @@ const char* Draw(engine::App& app, const char* const (&choices)[N]) {
   return choices[app.random().Range(0, static_cast<int>(N))];
 }
 
-bool Allowed(const engine::PreferenceStore& prefs) {
-  return persist::Get(prefs, persist::kNotificationPermission) == kNotificationsAllowed;
-}
-
 engine::DateTime In(const engine::App& app, int64_t seconds) {
   return app.wallClock().LocalNow().AddSeconds(seconds);
 }
@@ -42,8 +38,12 @@ void Report(engine::App& app, const char* pathPart, const char* name) {
 
 }  // namespace
 
+bool NotificationsAllowed(const engine::PreferenceStore& prefs) {
+  return persist::Get(prefs, persist::kNotificationPermission) == kNotificationsAllowed;
+}
+
 void ScheduleDailyRewardNotification(engine::App& app) {
-  if (!Allowed(app.prefs())) return;
+  if (!NotificationsAllowed(app.prefs())) return;
   engine::LocalNotification daily;
   daily.title = Draw(app, kDailyTitles);
   daily.text = kDailyText;
@@ -56,7 +56,7 @@ void ScheduleDailyRewardNotification(engine::App& app) {
 
 void ScheduleWeMissedYouNotification(engine::App& app, const std::string& reward) {
   engine::PreferenceStore& prefs = app.prefs();
-  if (!Allowed(prefs)) return;
+  if (!NotificationsAllowed(prefs)) return;
   engine::Notifications& notifications = app.services().notifications();
   const int id = persist::Get(prefs, persist::kMissedYouNotificationId);
   const bool pending = id > 0 && notifications.IsScheduled(id);
