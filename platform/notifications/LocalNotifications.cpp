@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/Log.h"
 
@@ -98,7 +99,16 @@ LocalNotifications::LocalNotifications(const std::filesystem::path& folder, cons
 }
 
 void LocalNotifications::Load() {
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec) && !ec) return;
   std::ifstream in(file_, std::ios::binary);
+  if (!std::filesystem::is_regular_file(file_, ec) || !in) {
+    // What it holds is unknown, so nothing may be written over it.
+    readable_ = false;
+    problems_.push_back("cannot read " + file_.string() + "; the game will not write over it");
+    Log::Warning(problems_.back());
+    return;
+  }
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty()) ReadLine(line, number);
@@ -224,7 +234,7 @@ void LocalNotifications::Save() const {
   }
   for (const std::string& line : unreadable_)
     content += line + "\n";
-  const std::string why = WriteWhole(file_, content);
+  const std::string why = readable_ ? WriteWhole(file_, content) : "it could not be read";
   if (!why.empty()) {
     Log::Error("cannot save the notifications in " + file_.string() + ": " + why +
                "; they are kept until the game closes");

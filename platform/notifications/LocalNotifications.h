@@ -24,7 +24,8 @@ struct StoredNotification {
 // counted as shown until the tray is cleared, and `OpenFrom` plays the player tapping one. The
 // file is read once, and every change writes it anew through a temporary file and a rename, so
 // a crash leaves the old or the new schedule, never half of one. A line that cannot be read is
-// logged once, left out of the schedule and written back as it was. The desktop has no API
+// logged once, left out of the schedule and written back as it was; a file that cannot be read
+// at all is never written over. The desktop has no API
 // level that asks, so asking for the permission grants it.
 class LocalNotifications final : public Notifications {
  public:
@@ -72,7 +73,8 @@ class LocalNotifications final : public Notifications {
   std::vector<std::string> unreadable_;  // written back untouched
   std::vector<std::string> problems_;
   std::optional<OpenedNotification> launchedFrom_;
-  int64_t nextId_ = 1;  // wider than an id, so the last id cannot overflow it
+  bool readable_ = true;  // false: the file was there but could not be read, so it is kept
+  int64_t nextId_ = 1;    // wider than an id, so the last id cannot overflow it
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/notifications/LocalNotifications.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -172,16 +173,39 @@ TEST_F(LocalNotificationsTest, DamagedLinesAreSkippedOneLogLineEachAndKeptWhenTh
   EXPECT_EQ(LocalNotifications(folder.path(), clock).All().size(), 3u);
 }
 
-TEST_F(LocalNotificationsTest, AFileThatCannotBeReplacedIsReportedAndTheScheduleLivesOn) {
-  std::filesystem::create_directory(File());  // in the way of the rename
+TEST_F(LocalNotificationsTest,
+       AFileThatCannotBeReadIsReportedNeverWrittenOverAndTheScheduleLivesOn) {
+  std::filesystem::create_directory(File());
+  std::ofstream(File() / "kept").flush();
   engine::Log::ClearRecent();
   LocalNotifications n(folder.path(), clock);
+  ASSERT_EQ(n.problems().size(), 1u);
+  EXPECT_NE(n.problems()[0].find("cannot read"), std::string::npos) << n.problems()[0];
   const int id = n.Send(Reminder("200", At(2024, 3, 13, 10, 0, 0)));
   EXPECT_TRUE(n.IsScheduled(id));
   EXPECT_NE(engine::Log::Recent().find("cannot save the notifications in"), std::string::npos)
       << engine::Log::Recent();
+  EXPECT_TRUE(std::filesystem::exists(File() / "kept"));
   EXPECT_EQ(FolderNames(), std::vector<std::string>{LocalNotifications::kFileName})
-      << "the temporary file is removed";
+      << "no temporary file is left";
+}
+
+TEST_F(LocalNotificationsTest, AFailedReplaceLeavesTheOldFileAndNoTemporaryOne) {
+  LocalNotifications n(folder.path(), clock);
+  const int id = n.Send(Reminder("200", At(2024, 3, 13, 10, 0, 0)));
+  const std::string before = Read(File());
+  // A folder where the temporary file would go makes its creation fail.
+  const std::filesystem::path part =
+      folder.path() /
+      ("." + std::string(LocalNotifications::kFileName) + "." + std::to_string(::getpid()));
+  std::filesystem::create_directory(part);
+  engine::Log::ClearRecent();
+  EXPECT_TRUE(n.Replace(id, Reminder("300", At(2024, 3, 13, 11, 0, 0))));
+  EXPECT_NE(engine::Log::Recent().find("cannot save the notifications in"), std::string::npos);
+  EXPECT_EQ(Read(File()), before);
+  std::filesystem::remove(part);
+  n.Send(Reminder("1", At(2024, 3, 14, 0, 0, 0)));
+  EXPECT_EQ(LocalNotifications(folder.path(), clock).All().size(), 2u) << "the next write saves";
 }
 
 }  // namespace
