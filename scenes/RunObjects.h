@@ -7,8 +7,9 @@ class App;
 
 namespace scenes {
 
-// Makes the profile ("GameInfo") unless one lives already, so that any scene opened first, the
-// game scene among them, finds it. A scene that brings its own copy later keeps this one.
+// Makes the profile ("GameInfo") and the analytics front ("VantageController") unless they live
+// already, so that any scene opened first, the game scene among them, finds them. A scene that
+// brings its own copy later keeps these.
 void CreateRunObjects(engine::App& app);
 
 }  // namespace scenes

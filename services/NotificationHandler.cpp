@@ -3,8 +3,8 @@
 
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
+#include "services/AnalyticsEvents.h"
 #include "services/Reminders.h"
-#include "services/Reports.h"
 
 namespace services {
 namespace {
@@ -65,10 +65,7 @@ std::optional<std::string> NotificationHandler::CheckNotificationIntent() {
     return opened->intentData;
   }
   if (opened->id != persist::Get(prefs, persist::kLastDailyIntent)) {
-    app().services().pathAnalytics().LogPath(
-        "LogEvent:Notification:DailyRewardNotificationClicked");
-    app().services().primaryAnalytics().LogEvent("daily_reward_notification_clicked", {});
-    app().services().eventAnalytics().LogEvent("daily_reward_notification_clicked");
+    ReportDailyNotificationClicked(app());
     persist::Set(prefs, persist::kLastDailyIntent, opened->id);
   }
   return std::nullopt;

@@ -123,6 +123,7 @@ struct LaunchTest : testing::Test {
   LaunchTest() {
     app.services().SetNotifications(&notifications);
     reports.Listen(app);
+    fake::AddVantageController(app);
     handler =
         &app.scenes().active().CreateObject("N").AddComponent<services::NotificationHandler>();
   }
