@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ServiceReply.h"
+#include "services/Ads.h"
 
 namespace match {
 namespace {
@@ -143,7 +144,7 @@ void GameManager::RoundEndPhase() {
     child->SetActive(true);
     card->GotoPile();
   }
-  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) ShowInterstitialAd(app());
+  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) services::Ads::ShowInterstitialAd(app());
   phase = phases::DEAL;
   ++rounds;
 }
@@ -160,7 +161,7 @@ engine::Sequence GameManager::GameEndRoutine() {
   engine::PreferenceStore& prefs = app().prefs();
   ReportGameOver(app().services(), dif, won, humanTotalScore - compTotalScore,
                  persist::Get(prefs, persist::kFirstSession) == 1);
-  ShowInterstitialAd(app());
+  services::Ads::ShowInterstitialAd(app());
   CountResult(won);
   co_await EndEffects();
   phase = phases::GAMEEND;

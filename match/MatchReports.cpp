@@ -1,11 +1,10 @@
-// The game-over and surrender reports, and the interstitial requests of the game scene.
+// The game-over and surrender reports, and the rule of the interstitial between rounds.
 #include "match/MatchReports.h"
 
 #include <initializer_list>
 #include <vector>
 
 #include "persist/PrefKeys.h"
-#include "platform/App.h"
 #include "platform/Services.h"
 
 namespace match {
@@ -85,17 +84,6 @@ void ReportSurrender(engine::Services& services, int dif, int difference, bool f
   services.pathAnalytics().LogPath(Path({kGamePart, action}), value);
   services.primaryAnalytics().LogEvent(kLevelExit, {{kAction, action}});
   services.eventAnalytics().LogEvent(kLevelExit, "{\"action\":" + Quoted(action) + "}");
-}
-
-// FIXME: the advertising controller, once it exists, takes these requests and adds its
-// first-interstitial and did-not-load reports; until then the mediation is asked directly.
-void ShowInterstitialAd(engine::App& app) {
-  engine::Advertising& ads = app.services().ads();
-  if (ads.IsReady(engine::AdFormat::Interstitial)) {
-    ads.Show(engine::AdFormat::Interstitial);
-  } else {
-    ads.Load(engine::AdFormat::Interstitial);
-  }
 }
 
 bool RoundInterstitialDue(int rounds, int draw) {

@@ -1,12 +1,11 @@
-// What the end of a game tells the analytics services and the ad mediation.
+// What the end of a game tells the analytics services, and when a round earns an interstitial.
 #pragma once
 
 #include <string>
 
 namespace engine {
-class App;
 class Services;
-}  // namespace engine
+}
 
 namespace match {
 
@@ -20,9 +19,6 @@ void ReportGameOver(engine::Services& services, int dif, bool won, int differenc
                     bool firstSession);
 // A game given up from the in-game menu.
 void ReportSurrender(engine::Services& services, int dif, int difference, bool firstSession);
-
-// Asks the mediation for an interstitial: shown when one is ready, else the next is loaded.
-void ShowInterstitialAd(engine::App& app);
 
 // Between rounds: after the 2nd, 4th, 6th ... round played (`rounds` counts the pass after the
 // cut as the first), an interstitial comes when the coin `draw` (0 or 1) shows 0.
