@@ -18,6 +18,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ServiceReply.h"
 #include "services/Ads.h"
+#include "services/AnalyticsEvents.h"
 
 namespace match {
 namespace {
@@ -158,9 +159,7 @@ engine::Sequence GameManager::GameEndRoutine() {
     co_await pinMover->CompFinalMove();
   }
   SettleGame(won);
-  engine::PreferenceStore& prefs = app().prefs();
-  ReportGameOver(app().services(), dif, won, humanTotalScore - compTotalScore,
-                 persist::Get(prefs, persist::kFirstSession) == 1);
+  services::ReportGameOver(app(), dif, won, humanTotalScore - compTotalScore);
   services::Ads::ShowInterstitialAd(app());
   CountResult(won);
   co_await EndEffects();

@@ -1,4 +1,5 @@
-// The objects that live for the whole run: the profile and the advertising controller.
+// The objects that live for the whole run: the profile, the advertising controller and the
+// analytics front.
 #pragma once
 
 namespace engine {

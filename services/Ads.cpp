@@ -5,7 +5,7 @@
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Log.h"
-#include "services/AdEvents.h"
+#include "services/AnalyticsEvents.h"
 
 namespace services {
 namespace {
@@ -112,14 +112,14 @@ void Ads::ShowInterstitial() {
   engine::PreferenceStore& prefs = app().prefs();
   // The first request counts whether or not an interstitial is there to show.
   if (persist::Get(prefs, persist::kFirstInterstitial) == 0) {
-    ReportFirstInterstitial(app());
+    ReportFirstInterstitialRequest(app());
     persist::Set(prefs, persist::kFirstInterstitial, 1);
   }
   if (mediation().IsReady(AdFormat::Interstitial)) {
     mediation().Show(AdFormat::Interstitial);
     ReportInterstitialShown(app());
   } else {
-    ReportInterstitialDidNotLoad(app());
+    ReportInterstitialNotLoaded(app());
     mediation().Load(AdFormat::Interstitial);
   }
 }
@@ -128,7 +128,7 @@ void Ads::ShowRewarded() {
   if (mediation().IsReady(AdFormat::Rewarded)) {
     mediation().Show(AdFormat::Rewarded);
   } else {
-    ReportRewardedNotShown(app());
+    ReportRewardedNotReady(app());
   }
 }
 
@@ -142,11 +142,11 @@ void Ads::GrantReward() {
   }
   rewardBasedVideoWatched = false;
   if (persist::Get(prefs, persist::kFirstRewarded) == 0) {
-    ReportFirstReward(app());
+    ReportFirstRewardGranted(app());
     persist::Set(prefs, persist::kFirstRewarded, 1);
   }
   mediation().Load(AdFormat::Rewarded);
-  ReportRewardedWatched(app());
+  ReportRewardGranted(app());
 }
 
 void Ads::PrivacyConsentRequired(const std::string& consentType) {
@@ -164,7 +164,7 @@ void Ads::OnInterstitialFailToShow() {
 }
 
 void Ads::OnInterstitialImpression(const engine::AdImpression& impression) {
-  ReportImpression(app(), AdFormat::Interstitial, impression);
+  ReportInterstitialImpression(app(), impression);
   CheckWhaleEvent(impression.revenue);
   engine::Log::Info("OnInterstitialImpression");
 }
@@ -188,7 +188,7 @@ void Ads::OnVideoComplete() {
 }
 
 void Ads::OnVideoImpression(const engine::AdImpression& impression) {
-  ReportImpression(app(), AdFormat::Rewarded, impression);
+  ReportRewardedImpression(app(), impression);
   CheckWhaleEvent(impression.revenue);
   engine::Log::Info("OnVideoImpression");
 }

@@ -3,7 +3,7 @@
 
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
-#include "services/Reports.h"
+#include "services/AnalyticsEvents.h"
 
 namespace services {
 namespace {
@@ -22,10 +22,7 @@ std::optional<std::string> NotificationHandler::CheckNotificationIntent() {
     return opened->intentData;
   }
   if (opened->id != persist::Get(prefs, persist::kLastDailyIntent)) {
-    app().services().pathAnalytics().LogPath(
-        "LogEvent:Notification:DailyRewardNotificationClicked");
-    app().services().primaryAnalytics().LogEvent("daily_reward_notification_clicked", {});
-    app().services().eventAnalytics().LogEvent("daily_reward_notification_clicked");
+    ReportDailyNotificationClicked(app());
     persist::Set(prefs, persist::kLastDailyIntent, opened->id);
   }
   return std::nullopt;

@@ -3,7 +3,7 @@
 
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
-#include "services/Reports.h"
+#include "services/AnalyticsEvents.h"
 
 namespace services {
 namespace {
@@ -36,10 +36,6 @@ engine::DateTime In(const engine::App& app, int64_t seconds) {
   return app.wallClock().LocalNow().AddSeconds(seconds);
 }
 
-void Report(engine::App& app, const char* pathPart, const char* name) {
-  ReportEverywhere(app.services(), EventPath({"Notification", pathPart}), name);
-}
-
 }  // namespace
 
 void ScheduleDailyRewardNotification(engine::App& app) {
@@ -50,7 +46,7 @@ void ScheduleDailyRewardNotification(engine::App& app) {
   daily.smallIcon = kDailyIcon;
   daily.fireTime = In(app, kDailyDelaySeconds);
   daily.channel = kNotificationChannel;
-  Report(app, "DailyRewardNotificationSet", "daily_reward_notification_set");
+  ReportDailyNotificationSet(app);
   app.services().notifications().Send(daily);
 }
 
@@ -68,11 +64,11 @@ void ScheduleWeMissedYouNotification(engine::App& app, const std::string& reward
   missed.channel = kNotificationChannel;
   persist::Set(prefs, persist::kRewardGotten, 0);
   if (pending && notifications.Replace(id, missed)) {
-    Report(app, "MissedYouNotificationPostponed", "missed_you_notification_postponed");
+    ReportMissedYouNotificationPostponed(app);
     return;
   }
   persist::Set(prefs, persist::kMissedYouNotificationId, notifications.Send(missed));
-  Report(app, "MissedYouNotificationSet", "missed_you_notification_set");
+  ReportMissedYouNotificationSet(app);
 }
 
 }  // namespace services

@@ -9,8 +9,10 @@
 #include "platform/SceneObject.h"
 #include "platform/ServiceReply.h"
 #include "scenes/SceneNames.h"
-#include "services/AdEvents.h"
 #include "services/Ads.h"
+#include "services/Analytics.h"
+#include "services/AnalyticsEvents.h"
+#include "services/VantageController.h"
 
 namespace services {
 namespace {
@@ -24,7 +26,7 @@ class TelemetryHolder : public engine::Component {};
 
 void ContinuePlayingDirector::Start() {
   engine::PreferenceStore& prefs = app().prefs();
-  app().services().pathAnalytics().Start();
+  Analytics::Initialize(app());
   if (!persist::Has(prefs, persist::kWhaleStatus)) persist::Set(prefs, persist::kWhaleStatus, 0);
   if (!persist::Has(prefs, persist::kTotalRevenue))
     persist::Set(prefs, persist::kTotalRevenue, 0.0f);
@@ -73,7 +75,8 @@ engine::Sequence OnlineServicesStarter::AwaitAnswer() {
     engine::Log::Info("online services started in the " + environment + " environment");
   } else {
     engine::Log::Error("online services did not start: " + reply->error());
-    ReportStartFailure(app(), "online services did not start: " + reply->error());
+    if (auto* crashes = VantageController::Instance(app()))
+      crashes->SendException("online services did not start: " + reply->error());
   }
   object().Destroy();
 }

@@ -12,8 +12,8 @@
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Log.h"
+#include "services/AnalyticsEvents.h"
 #include "services/NotificationHandler.h"
-#include "ui/MenuReports.h"
 #include "ui/MenuTips.h"
 #include "ui/ScrollSnap.h"
 #include "ui/VersionHandler.h"
@@ -68,12 +68,11 @@ void MainMenuButtons::Start() {
   persist::InitialiseFirstRun(prefs, app().wallClock());
   if (versionHandler) versionHandler->HandleVersions();
   firstSession = persist::Get(prefs, persist::kFirstSession) == 1;
-  ReportMainMenu(app());
+  services::ReportMainMenuStarted(app());
   const int coins = persist::Get(prefs, persist::kCoin);
   if (coin) coin->text = std::to_string(coins);
   if (shopUICoin) shopUICoin->text = std::to_string(coins);
-  if (coins < economy::kLowCoinThreshold)
-    ReportLowCoin(app(), persist::Get(prefs, persist::kLevel));
+  if (coins < economy::kLowCoinThreshold) services::ReportLowOnCoins(app());
   ShowProfile();
   SetStatistics();
   StartGiftMotion();
@@ -119,7 +118,7 @@ void MainMenuButtons::CollectMissedYou() {
     return;
   }
   if (gameInfo) gameInfo->GetMissedYou(*amount);
-  ReportMissedYouCollected(app());
+  services::ReportMissedYouCollected(app());
   persist::Set(prefs, persist::kRewardGotten, 1);
 }
 
@@ -154,7 +153,7 @@ void MainMenuButtons::SubmitFeedback() {
   if (text.find_first_not_of(' ') == std::string::npos) return;
   engine::Log::Info("Feedback: " + text);
   Show(reportCanvas, false);
-  ReportFeedback(app(), text);
+  services::ReportFeedback(app(), text);
   reportInputField->SetTextWithoutNotify("");
 }
 
@@ -170,13 +169,13 @@ void MainMenuButtons::CloseShop() {
 
 void MainMenuButtons::OpenTutorial() {
   Click();
-  ReportTutorialStart(app());
+  services::ReportTutorialOpened(app());
   Show(tutorialCanvas, true);
 }
 
 void MainMenuButtons::CloseTutorial() {
   Click();
-  ReportTutorialEnd(app());
+  services::ReportTutorialClosed(app());
   if (tutorialManager) tutorialManager->SetIndex(kFirstTutorialPage);
   Show(tutorialCanvas, false);
 }
@@ -184,13 +183,13 @@ void MainMenuButtons::CloseTutorial() {
 void MainMenuButtons::OpenProfile() {
   SetOrder(profileCanvas, kProfileOrder);
   Click();
-  ReportProfile(app(), true);
+  services::ReportProfileOpened(app());
   Show(profileCanvas, true);
 }
 
 void MainMenuButtons::CloseProfile() {
   Click();
-  ReportProfile(app(), false);
+  services::ReportProfileClosed(app());
   Show(profileCanvas, false);
 }
 

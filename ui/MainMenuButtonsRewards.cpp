@@ -13,8 +13,8 @@
 #include "platform/Tween.h"
 #include "platform/Ui.h"
 #include "services/Ads.h"
+#include "services/AnalyticsEvents.h"
 #include "services/Reminders.h"
-#include "services/Reports.h"
 #include "ui/MainMenuButtons.h"
 
 namespace ui {
@@ -90,9 +90,7 @@ void MainMenuButtons::Daily() {
   }
   persist::Set(app().prefs(), persist::kPlayDate, now.ToText());
   oldDate = now;
-  const auto level = static_cast<float>(persist::Get(app().prefs(), persist::kLevel));
-  services::ReportEverywhere(app().services(), services::EventPath({"General", "DailyRewardTaken"}),
-                             "daily_reward_taken", level);
+  services::ReportDailyRewardTaken(app());
 }
 
 engine::Sequence MainMenuButtons::ControlAd() {

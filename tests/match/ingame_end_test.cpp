@@ -225,6 +225,7 @@ TEST_P(GameReportTest, TheGameOverGoesToTheThreeServicesWithItsResultAndDifferen
   const Report& c = GetParam();
   persist::Set(prefs, persist::kFirstSession, c.firstSession ? 1 : 0);
   Begin({c.dif, 100});
+  services.analytics.Clear();
   PlayToEnd(c.humanWins ? 0 : 40, c.humanWins ? 35 : 0, c.humanWins);
   ASSERT_TRUE(UntilLeaveControl());
   const std::string action = std::string(persist::DifficultyName(c.dif)) + "GameCompleted";

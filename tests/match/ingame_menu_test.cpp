@@ -43,7 +43,6 @@ std::vector<engine::Vec3> Positions(match::GameManager& gm) {
 
 TEST_F(MenuTest, ThePauseStopsTheDealThePegsAndEveryWaitUntilTheGameResumes) {
   Open();
-  services.Install(*app);
   Cut();
   ASSERT_TRUE(RunUntilPhase(phases::DEAL));
   run->RunFrames(75);  // the first cards are on their way to the hand
@@ -147,6 +146,7 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
   persist::Set(prefs, persist::kFirstSession, c.firstSession ? 1 : 0);
   Begin(c.stake);
   Totals(c.human, c.computer);
+  services.analytics.Clear();
   Tap("PauseControl/Button");
   Tap("PauseScreen/Panel/Surrender");
   ASSERT_TRUE(Shown("SurrenderSure"));
@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Leads, SurrenderTest,
 TEST_F(MenuTest, TheReturnQuestionLeavesWithoutALossOrCoinsAndItsNoStaysInTheMenu) {
   Begin({1, 100, true});
   Totals(20, 90);
+  services.analytics.Clear();
   Tap("PauseControl/Button");
   Tap("PauseScreen/Panel/MainMenu");
   ASSERT_TRUE(Shown("MainMenuSure"));
