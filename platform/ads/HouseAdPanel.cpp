@@ -65,15 +65,17 @@ void HouseAdPanel::Unlock() {
 }
 
 void HouseAdPanel::Close() {
-  if (!closable_ || closed_) return;
-  closed_ = true;
-  if (owner_) owner_->PanelClosed(format_);
+  if (closable_) Finish();
 }
 
 void HouseAdPanel::Skip() {
-  if (completed_ || closed_) return;
+  if (!completed_) Finish();
+}
+
+void HouseAdPanel::Finish() {
+  if (closed_) return;
   closed_ = true;
-  if (owner_) owner_->PanelClosed(format_);
+  if (HouseAds* owner = owner_) owner->PanelClosed(format_);
 }
 
 // However the panel goes, with its scene or with the app, the owner stops pointing at it.

@@ -44,6 +44,7 @@ class HouseAdPanel : public Component {
   Sequence Run();
   void Show(double elapsed);
   void Unlock();
+  void Finish();
 
   HouseAds* owner_;
   AdFormat format_;

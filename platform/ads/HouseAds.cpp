@@ -48,9 +48,15 @@ HouseAds::HouseAds(App& app, const HouseAdSettings& settings)
     : app_(app), house_(settings), coin_(settings.seed) {}
 
 HouseAds::~HouseAds() {
+  TakeDown();
+}
+
+// The panel goes at the end of the frame and tells nothing more from now on.
+void HouseAds::TakeDown() {
   if (!panel_) return;
   if (auto* panel = panel_->GetComponent<HouseAdPanel>()) panel->Detach();
   panel_->Destroy();
+  panel_ = nullptr;
 }
 
 void HouseAds::Start(const AdSettings& settings) {
@@ -110,8 +116,7 @@ void HouseAds::PanelCompleted() {
 }
 
 void HouseAds::PanelClosed(AdFormat format) {
-  if (panel_) panel_->Destroy();
-  panel_ = nullptr;
+  TakeDown();
   if (listener_) listener_->OnAdDismissed(format);
 }
 

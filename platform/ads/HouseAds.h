@@ -65,6 +65,7 @@ class HouseAds final : public Advertising {
 
  private:
   bool Fills();
+  void TakeDown();
 
   App& app_;
   HouseAdSettings house_;

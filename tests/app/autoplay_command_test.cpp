@@ -116,6 +116,26 @@ TEST(AutoplayCommandTest, ABrokePlayerPlaysOnAfterAVideo) {
   EXPECT_GT(afterVideo, 0) << run.out;
 }
 
+// A setting of the house ads that cannot be read is named in one line, and its default is used.
+TEST(AutoplayCommandTest, ABadAdSettingIsNamedOnceAndTheDefaultPlays) {
+  ::setenv("CRIBBAGE_ADS", "sometimes", 1);
+  ::setenv("CRIBBAGE_AD_REVENUE", "-1", 1);
+  const cli::Run run = cli::Cribbage({"autoplay", "--games", "1"});
+  ::unsetenv("CRIBBAGE_ADS");
+  ::unsetenv("CRIBBAGE_AD_REVENUE");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string fill =
+      "cribbage: CRIBBAGE_ADS must be always, never or random, not 'sometimes'; ads are always "
+      "ready\n";
+  const std::string revenue =
+      "cribbage: CRIBBAGE_AD_REVENUE must be a decimal number of 0 or more (such as 0.25), not "
+      "'-1'; impressions earn 0\n";
+  EXPECT_EQ(run.err.find(fill), run.err.rfind(fill)) << run.err;
+  EXPECT_NE(run.err.find(fill), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(revenue), std::string::npos) << run.err;
+  EXPECT_EQ(cli::Lines(run.out).size(), 2u) << run.out;
+}
+
 struct Refused {
   std::vector<std::string> args;
   const char* error;
