@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "app/Command.h"
@@ -23,6 +24,8 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "cribbage.log";
+constexpr const char* kAdFillVariable = "CRIBBAGE_ADS";
+constexpr const char* kAdRevenueVariable = "CRIBBAGE_AD_REVENUE";
 constexpr uint64_t kMaxNotificationId = std::numeric_limits<int>::max();
 
 // The schedule of the data folder, opened from the notification asked for when it holds it.
@@ -146,12 +149,16 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   }
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
+  s->ads_ = std::make_unique<engine::ads::HouseAds>(*s->app_,
+                                                    HouseAdSettingsFromEnvironment(appConfig.seed));
+  s->app_->services().SetAds(s->ads_.get());
   scenes::RegisterScenes(*s->app_);
-  scenes::CreateRunObjects(*s->app_);
   return s;
 }
 
 void Session::Run(engine::Driver& driver, const std::string& scene) {
+  // The first scene makes the run's objects itself; any other scene opened first finds them.
+  if (scene != scenes::kFirst) scenes::CreateRunObjects(*app_);
   app_->scenes().LoadSceneImmediately(scene);
   driver.Run(*app_);
 }
@@ -159,6 +166,34 @@ void Session::Run(engine::Driver& driver, const std::string& scene) {
 // The app goes first: its components may still use the store and the fonts as they go.
 Session::~Session() {
   app_.reset();
+}
+
+engine::ads::HouseAdSettings HouseAdSettingsFromEnvironment(uint64_t seed) {
+  engine::ads::HouseAdSettings settings;
+  settings.seed = seed;
+  const char* fill = std::getenv(kAdFillVariable);
+  if (fill && *fill) {
+    if (auto parsed = engine::ads::ParseAdFill(fill)) {
+      settings.fill = *parsed;
+    } else {
+      std::fprintf(stderr,
+                   "cribbage: %s must be always, never or random, not '%s'; ads are always "
+                   "ready\n",
+                   kAdFillVariable, fill);
+    }
+  }
+  const char* revenue = std::getenv(kAdRevenueVariable);
+  if (revenue && *revenue) {
+    if (auto parsed = engine::ads::ParseAdRevenue(revenue)) {
+      settings.revenue = *parsed;
+    } else {
+      std::fprintf(stderr,
+                   "cribbage: %s must be a decimal number of 0 or more (such as 0.25), not '%s'; "
+                   "impressions earn 0\n",
+                   kAdRevenueVariable, revenue);
+    }
+  }
+  return settings;
 }
 
 std::string DefaultScene(engine::App& app) {

@@ -12,6 +12,7 @@
 #include "platform/Driver.h"
 #include "platform/Notifications.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ads/HouseAds.h"
 #include "platform/text/TtfText.h"
 
 namespace app {
@@ -60,6 +61,7 @@ class Session {
   ~Session();
 
   engine::App& app() { return *app_; }
+  engine::ads::HouseAds& ads() { return *ads_; }
   // Opens the scene and runs the app on the driver (the window, or headless) until it ends.
   void Run(engine::Driver& driver, const std::string& scene);
   text::TtfText& fonts() { return *fonts_; }
@@ -69,8 +71,13 @@ class Session {
   std::unique_ptr<engine::PreferenceStore> store_;
   std::unique_ptr<engine::Notifications> notifications_;
   std::unique_ptr<text::TtfText> fonts_;
+  std::unique_ptr<engine::ads::HouseAds> ads_;
   std::unique_ptr<engine::App> app_;
 };
+
+// The house ads as CRIBBAGE_ADS (always, never or random) and CRIBBAGE_AD_REVENUE (per
+// impression) ask; a bad value is named in one line on standard error and the default is used.
+engine::ads::HouseAdSettings HouseAdSettingsFromEnvironment(uint64_t seed);
 
 // The scene a window opens on when none is named: the start-up scene once it exists, else the
 // main menu, else the art gallery.

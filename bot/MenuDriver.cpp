@@ -1,6 +1,7 @@
 // The menu's way into a game and back, by taps and typing only.
 #include "bot/MenuDriver.h"
 
+#include "bot/StartAndAds.h"
 #include "economy/EconomyConstants.h"
 #include "match/GameManager.h"
 #include "persist/PrefKeys.h"
@@ -68,7 +69,14 @@ int Coins(engine::App& app) {
 void MenuDriver::Run(engine::App& app) {
   result_ = MenuGame{};
   engine::HeadlessRunner run(app);
-  run.RunFrames(1);
+  if (InScene(app, scenes::kMain)) {
+    run.RunFrames(1);
+  } else if (!PassConsent(run)) {
+    result_.why = "the start-up did not reach the main menu";
+    result_.coinsAfter = Coins(app);
+    return;
+  }
+  ClearAdPanels(run);
   CollectGift(run);
   result_.coinsBefore = Coins(app);
   if (!run.TapObject(kMenuPlay)) {
@@ -102,9 +110,13 @@ void MenuDriver::Run(engine::App& app) {
   const engine::SceneObject* controller = app.scenes().Find("GameManager");
   const auto* gm = controller ? controller->GetComponent<match::GameManager>() : nullptr;
   if (result_.game.end == GameEnd::Finished && gm && gm->okayButton2) {
+    // The game's last interstitial may still cover the end screen.
+    ClearAdPanels(run);
     run.TapObject(PathOf(*gm->okayButton2));
     result_.backAtMenu =
         run.RunUntil([&app] { return InScene(app, scenes::kMain); }, kSettleFrames);
+    // Leaving the game brings one more interstitial, over the menu.
+    ClearAdPanels(run);
   }
   result_.coinsAfter = Coins(app);
 }

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ServiceReply.h"
+#include "services/Ads.h"
 #include "services/AnalyticsEvents.h"
 
 namespace match {
@@ -144,7 +145,7 @@ void GameManager::RoundEndPhase() {
     child->SetActive(true);
     card->GotoPile();
   }
-  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) ShowInterstitialAd(app());
+  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) services::Ads::ShowInterstitialAd(app());
   phase = phases::DEAL;
   ++rounds;
 }
@@ -159,7 +160,7 @@ engine::Sequence GameManager::GameEndRoutine() {
   }
   SettleGame(won);
   services::ReportGameOver(app(), dif, won, humanTotalScore - compTotalScore);
-  ShowInterstitialAd(app());
+  services::Ads::ShowInterstitialAd(app());
   CountResult(won);
   co_await EndEffects();
   phase = phases::GAMEEND;

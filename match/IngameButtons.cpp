@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scenes/SceneNames.h"
+#include "services/Ads.h"
 #include "services/AnalyticsEvents.h"
 
 namespace match {
@@ -62,7 +63,7 @@ void IngameButtons::Surrender() {
       engine::Log::Error("no profile: the second stake of a skunk surrender is not taken");
     }
   }
-  ShowInterstitialAd(app());
+  services::Ads::ShowInterstitialAd(app());
   app().scenes().LoadScene(scenes::kMain);
 }
 
@@ -71,7 +72,7 @@ void IngameButtons::OpenMainMenu() {
 }
 
 void IngameButtons::ReturnMainMenu() {
-  ShowInterstitialAd(app());
+  services::Ads::ShowInterstitialAd(app());
   app().scenes().LoadScene(scenes::kMain);
 }
 

@@ -61,7 +61,7 @@ void MainMenuButtons::Start() {
   } else {
     engine::Log::Warning("the main menu started without a profile; coin gifts will not show");
   }
-  // FIXME: the start-up telemetry's Initialize sequence starts here once it exists.
+  gamePerformanceManager.StartOnHolder(app());
   SetOrder(settingsCanvas, kSetupOrder);
   SetOrder(profileCanvas, kSetupOrder);
   UpdateMainMenuTip();

@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "services/Ads.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Reminders.h"
 #include "ui/MainMenuButtons.h"
@@ -32,10 +33,6 @@ constexpr float kGiftSpinSeconds = 20;
 constexpr float kGiftBobHeight = 100;
 constexpr float kGiftBobSeconds = 0.25f;
 constexpr int kForever = -1;
-
-bool RewardedReady(engine::App& app) {
-  return app.services().ads().IsReady(engine::AdFormat::Rewarded);
-}
 
 }  // namespace
 
@@ -98,7 +95,7 @@ void MainMenuButtons::Daily() {
 
 engine::Sequence MainMenuButtons::ControlAd() {
   for (;;) {
-    const bool ready = RewardedReady(app());
+    const bool ready = services::Ads::RewardedAdExists(app());
     if (waeButton) waeButton->interactable = ready;
     if (bloom) bloom->SetActive(ready);
     if (fakeButton) fakeButton->SetActive(ready);
@@ -117,8 +114,8 @@ void MainMenuButtons::WatchButton() {
 }
 
 void MainMenuButtons::Watch() {
-  // The ad service pays GetWatch when the video has been watched to its end.
-  app().services().ads().Show(engine::AdFormat::Rewarded);
+  // The ad controller pays GetWatch when the video has been watched to its end.
+  services::Ads::ShowRewardedAd(app());
   if (watchAdCanvas) watchAdCanvas->SetActive(false);
 }
 

@@ -165,15 +165,21 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
         {std::string("LogEvent:FirstSession:") + c.action + "_FirstSession", difference});
   }
   paths.push_back({std::string("LogEvent:Game:") + c.action, difference});
+  // Then the game's first interstitial.
+  const auto level = static_cast<float>(Stat("Level"));
+  paths.push_back({"LogEvent:Ads:FirstInterstitialAdShowed", level});
+  paths.push_back({"LogEvent:Ads:InterstitialAdShowed", level});
   EXPECT_EQ(services.analytics.paths, paths);
-  ASSERT_EQ(services.analytics.primary.size(), 1u);
+  ASSERT_EQ(services.analytics.primary.size(), 2u);
+  EXPECT_EQ(services.analytics.primary[1].name, "first_ad_impression");
   EXPECT_EQ(services.analytics.primary[0].name, "level_exit");
   ASSERT_EQ(services.analytics.primary[0].parameters.size(), 1u);
   EXPECT_EQ(services.analytics.primary[0].parameters[0].name, "action");
   EXPECT_EQ(std::get<std::string>(services.analytics.primary[0].parameters[0].value), c.action);
   EXPECT_EQ(
       services.analytics.named,
-      (std::vector<NamedEvent>{{"level_exit", std::string("{\"action\":\"") + c.action + "\"}"}}));
+      (std::vector<NamedEvent>{{"level_exit", std::string("{\"action\":\"") + c.action + "\"}"},
+                               {"first_ad_impression", ""}}));
   EXPECT_EQ(services.ads.interstitialsShown, 1);
   run->RunFrames(1);
   EXPECT_EQ(app->clock().timeScale, 1.0f) << "the main menu starts the clock again";
@@ -235,7 +241,11 @@ TEST_F(MenuTest, TheReturnQuestionLeavesWithoutALossOrCoinsAndItsNoStaysInTheMen
   EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
   EXPECT_EQ(Stat("Coin"), 1000);
   EXPECT_EQ(Stat("MediumLose"), 0);
-  EXPECT_TRUE(services.analytics.paths.empty());
+  // Only the interstitial speaks: the first one of the profile, and its showing.
+  const auto level = static_cast<float>(Stat("Level"));
+  const std::vector<PathEvent> paths{{"LogEvent:Ads:FirstInterstitialAdShowed", level},
+                                     {"LogEvent:Ads:InterstitialAdShowed", level}};
+  EXPECT_EQ(services.analytics.paths, paths);
   EXPECT_EQ(services.ads.interstitialsShown, 1);
 }
 

@@ -30,27 +30,5 @@ INSTANTIATE_TEST_SUITE_P(Rounds, RoundInterstitialTest,
                                            Between{4, 1, false}, Between{5, 0, false},
                                            Between{6, 0, true}, Between{7, 0, false}));
 
-TEST(MatchReportsTest, AnInterstitialIsShownWhenReadyAndLoadedWhenNot) {
-  engine::App app;
-  struct CountingAds final : engine::Advertising {
-    bool ready = false;
-    int shown = 0, loaded = 0;
-    void SetListener(engine::AdListener*) override {}
-    void Start(const engine::AdSettings&) override {}
-    void SetCanRequestAds(bool) override {}
-    void Load(engine::AdFormat) override { ++loaded; }
-    bool IsReady(engine::AdFormat) const override { return ready; }
-    bool Show(engine::AdFormat) override { return ++shown > 0; }
-  } ads;
-  app.services().SetAds(&ads);
-  match::ShowInterstitialAd(app);
-  EXPECT_EQ(ads.shown, 0);
-  EXPECT_EQ(ads.loaded, 1);
-  ads.ready = true;
-  match::ShowInterstitialAd(app);
-  EXPECT_EQ(ads.shown, 1);
-  app.services().SetAds(nullptr);
-}
-
 }  // namespace
 }  // namespace ingame_test
