@@ -54,16 +54,34 @@ std::optional<std::string> TextIn(const Json& object, const char* key,
   return it->get<std::string>();
 }
 
-// The start of a damaged line for the log: control bytes shown as '?', cut on a character.
+// The length of the UTF-8 character at `i`, 0 when the bytes there are not one.
+size_t CharacterLength(const std::string& text, size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(text[i]);
+  const size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xe  ? 3
+                        : (lead >> 3) == 0x1e ? 4
+                                              : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// The start of a damaged line for the log: control characters and bytes that are not UTF-8
+// shown as '?', so the line cannot upset a terminal.
 std::string Shown(const std::string& line) {
   std::string shown;
-  for (unsigned char c : line)
-    shown += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
-  if (shown.size() <= kShownLineBytes) return shown;
-  size_t cut = kShownLineBytes;
-  while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xc0) == 0x80)
-    --cut;
-  return shown.substr(0, cut) + "...";
+  for (size_t i = 0; i < line.size();) {
+    if (shown.size() >= kShownLineBytes) return shown + "...";
+    const size_t length = CharacterLength(line, i);
+    const unsigned char lead = static_cast<unsigned char>(line[i]);
+    const bool control = length == 1 && (lead < 0x20 || lead == 0x7f);
+    shown += length == 0 || control ? std::string("?") : line.substr(i, length);
+    i += length == 0 ? 1 : length;
+  }
+  return shown;
 }
 
 // Writes `content` to a new file beside `target`, puts it on the disk and renames it over

@@ -147,6 +147,7 @@ TEST_F(LocalNotificationsTest, DamagedLinesAreSkippedOneLogLineEachAndKeptWhenTh
       R"({"id":6,"fires_utc":"13/03/2024","title":"T","text":"X"})",
       R"({"id":7,"fires_utc":"2024-03-13 10:00:00","text":"X"})",
       R"({"next_id":"many"})",
+      std::string(500, 'x'),
       "{\"id\":9,\"title\":\"\xff\xfe\"}",
   };
   std::string content = good1 + "\n";
@@ -165,6 +166,9 @@ TEST_F(LocalNotificationsTest, DamagedLinesAreSkippedOneLogLineEachAndKeptWhenTh
     EXPECT_NE(n.problems()[i].find(where), std::string::npos) << n.problems()[i];
     EXPECT_NE(engine::Log::Recent().find(n.problems()[i]), std::string::npos);
   }
+  EXPECT_LT(n.problems()[bad.size() - 2].size(), 200u) << "a long line is cut in the log";
+  EXPECT_NE(n.problems().back().find(R"({"id":9,"title":"??"})"), std::string::npos)
+      << "bytes that are not text are not passed to the log";
   const int id = n.Send(Reminder("200", At(2024, 3, 13, 10, 0, 0)));
   EXPECT_GT(id, 8);
   const std::string written = Read(File());
