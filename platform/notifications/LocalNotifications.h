@@ -25,8 +25,8 @@ struct StoredNotification {
 // file is read once, and every change writes it anew through a temporary file and a rename, so
 // a crash leaves the old or the new schedule, never half of one. A line that cannot be read is
 // logged once, left out of the schedule and written back as it was; a file that cannot be read
-// at all is never written over. The desktop has no API
-// level that asks, so asking for the permission grants it.
+// at all is never written over. The desktop has no API level that asks, so asking for the
+// permission grants it.
 class LocalNotifications final : public Notifications {
  public:
   static constexpr const char* kFileName = "notifications.jsonl";
