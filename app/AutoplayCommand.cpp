@@ -199,6 +199,37 @@ class Progress {
   double shownAt_ = 0;
 };
 
+// On a profile in memory the run's date is a fixed day that moves with the game's own time, so
+// that what the date decides (the coin of an interstitial between rounds) replays with the seed.
+class GameTimeClock final : public engine::WallClock {
+ public:
+  explicit GameTimeClock(const engine::Clock& clock) : clock_(clock) {}
+  engine::DateTime LocalNow() const override {
+    return kStart.AddSeconds(static_cast<int64_t>(clock_.unscaledTime()));
+  }
+  engine::DateTime LocalToUtc(engine::DateTime local) const override { return local; }
+  engine::DateTime UtcToLocal(engine::DateTime utc) const override { return utc; }
+
+ private:
+  static inline const engine::DateTime kStart =
+      engine::DateTime::FromCivil({2026, 1, 1, 12, 0, 0}).value();
+  const engine::Clock& clock_;
+};
+
+// Puts a clock in the app for the run and the system's back after it.
+class ClockInUse {
+ public:
+  ClockInUse(engine::App& app, const engine::WallClock* clock) : app_(app) {
+    app_.SetWallClock(clock);
+  }
+  ~ClockInUse() { app_.SetWallClock(nullptr); }
+  ClockInUse(const ClockInUse&) = delete;
+  ClockInUse& operator=(const ClockInUse&) = delete;
+
+ private:
+  engine::App& app_;
+};
+
 // One game played past the menu, as autoplay did before the menu existed.
 bot::MenuGame PlayDirect(const Options& o, app::Session& session, uint64_t seed) {
   engine::PreferenceStore& prefs = session.app().prefs();
@@ -215,15 +246,18 @@ bot::MenuGame PlayDirect(const Options& o, app::Session& session, uint64_t seed)
 }
 
 // One game from the main menu, through the bet screen and back.
-bot::MenuGame PlayFromMenu(const Options& o, app::Session& session, uint64_t seed) {
+// The first game starts as the app does, in the first scene; the others at the menu it left.
+bot::MenuGame PlayFromMenu(const Options& o, app::Session& session, uint64_t seed, bool first) {
   bot::MenuDriver driver(StyleFor(o, seed), {}, {o.difficulty, o.bet});
-  session.Run(driver, scenes::kMain);
+  session.Run(driver, first ? scenes::kFirst : scenes::kMain);
   return driver.result();
 }
 
 int Play(const Options& o, app::Session& session) {
   engine::App& game = session.app();
   engine::PreferenceStore& prefs = game.prefs();
+  GameTimeClock gameTime(game.clock());
+  const ClockInUse clockInUse(game, o.boot.memoryProfile ? &gameTime : nullptr);
   // A new profile starts as a new player's would; the session keeps it for the whole run.
   persist::InitialiseFirstRun(prefs, game.wallClock());
   SettingsKept kept(prefs);
@@ -235,7 +269,7 @@ int Play(const Options& o, app::Session& session) {
     const uint64_t seed = firstSeed + i;
     game.random().Seed(seed);
     const bot::MenuGame played =
-        o.direct ? PlayDirect(o, session, seed) : PlayFromMenu(o, session, seed);
+        o.direct ? PlayDirect(o, session, seed) : PlayFromMenu(o, session, seed, i == 0);
     if (!played.started) {
       std::printf("game %llu: not started, %s (%d coins)\n", static_cast<unsigned long long>(i + 1),
                   played.why.c_str(), played.coinsAfter);

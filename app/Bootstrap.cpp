@@ -2,13 +2,17 @@
 #include "app/Bootstrap.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "app/Command.h"
+#include "app/LineMode.h"
 #include "app/SceneList.h"
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/RunObjects.h"
@@ -19,10 +23,30 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "cribbage.log";
+constexpr const char* kAdFillVariable = "CRIBBAGE_ADS";
+constexpr const char* kAdRevenueVariable = "CRIBBAGE_AD_REVENUE";
+
+// The schedule of the data folder, opened from the notification asked for when it holds it.
+std::unique_ptr<engine::LocalNotifications> OpenNotifications(const std::filesystem::path& folder,
+                                                              const engine::WallClock& clock,
+                                                              std::optional<int> openFrom) {
+  auto notifications = std::make_unique<engine::LocalNotifications>(folder, clock);
+  if (openFrom && !notifications->OpenFrom(*openFrom)) {
+    std::fprintf(stderr,
+                 "cribbage: there is no notification %d in %s (`cribbage notifications` lists "
+                 "them); the game starts as usual\n",
+                 *openFrom, notifications->file().string().c_str());
+  }
+  return notifications;
+}
 
 }  // namespace
 
 std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* error) {
+  if (config.memoryProfile && config.shared.openNotification) {
+    *error = "--open-notification opens one of a data folder's notifications; give --data-dir DIR";
+    return nullptr;
+  }
   std::unique_ptr<Session> s(new Session);
   std::filesystem::path dataFolder;
   if (config.memoryProfile) {
@@ -50,14 +74,23 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_ = std::make_unique<engine::App>(appConfig);
   s->app_->SetPreferenceStore(s->store_.get());
   s->app_->SetDataFolder(dataFolder);
+  if (!config.memoryProfile) {
+    s->notifications_ =
+        OpenNotifications(dataFolder, s->app_->wallClock(), config.shared.openNotification);
+    s->app_->services().SetNotifications(s->notifications_.get());
+  }
   s->app_->SetFontMetrics(s->fonts_.get());
   art::InstallResources(s->app_->resources());
+  s->ads_ = std::make_unique<engine::ads::HouseAds>(*s->app_,
+                                                    HouseAdSettingsFromEnvironment(appConfig.seed));
+  s->app_->services().SetAds(s->ads_.get());
   scenes::RegisterScenes(*s->app_);
-  scenes::CreateRunObjects(*s->app_);
   return s;
 }
 
 void Session::Run(engine::Driver& driver, const std::string& scene) {
+  // The first scene makes the run's objects itself; any other scene opened first finds them.
+  if (scene != scenes::kFirst) scenes::CreateRunObjects(*app_);
   app_->scenes().LoadSceneImmediately(scene);
   driver.Run(*app_);
 }
@@ -65,6 +98,34 @@ void Session::Run(engine::Driver& driver, const std::string& scene) {
 // The app goes first: its components may still use the store and the fonts as they go.
 Session::~Session() {
   app_.reset();
+}
+
+engine::ads::HouseAdSettings HouseAdSettingsFromEnvironment(uint64_t seed) {
+  engine::ads::HouseAdSettings settings;
+  settings.seed = seed;
+  const char* fill = std::getenv(kAdFillVariable);
+  if (fill && *fill) {
+    if (auto parsed = engine::ads::ParseAdFill(fill)) {
+      settings.fill = *parsed;
+    } else {
+      std::fprintf(stderr,
+                   "cribbage: %s must be always, never or random, not '%s'; ads are always "
+                   "ready\n",
+                   kAdFillVariable, fill);
+    }
+  }
+  const char* revenue = std::getenv(kAdRevenueVariable);
+  if (revenue && *revenue) {
+    if (auto parsed = engine::ads::ParseAdRevenue(revenue)) {
+      settings.revenue = *parsed;
+    } else {
+      std::fprintf(stderr,
+                   "cribbage: %s must be a decimal number of 0 or more (such as 0.25), not '%s'; "
+                   "impressions earn 0\n",
+                   kAdRevenueVariable, revenue);
+    }
+  }
+  return settings;
 }
 
 std::string DefaultScene(engine::App& app) {

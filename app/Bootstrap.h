@@ -10,22 +10,26 @@
 
 #include "platform/App.h"
 #include "platform/Driver.h"
+#include "platform/Notifications.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ads/HouseAds.h"
 #include "platform/text/TtfText.h"
 
 namespace app {
 
 // Options every game-running command takes.
 struct SharedOptions {
-  std::string dataDir;           // --data-dir DIR
-  std::optional<uint64_t> seed;  // --seed S
+  std::string dataDir;                  // --data-dir DIR
+  std::optional<uint64_t> seed;         // --seed S
+  std::optional<int> openNotification;  // --open-notification ID: as if tapped
 };
 
 // Takes `--name VALUE` or `--name=VALUE` out of args. False when it is absent; an empty value
 // is kept as given for the caller to judge.
 bool TakeOption(std::vector<std::string>& args, std::string_view name, std::string* value);
 
-// Takes --data-dir and --seed out of args. Gives an empty text, or one line saying what is wrong.
+// Takes --data-dir, --seed and --open-notification out of args. Gives an empty text, or one line
+// saying what is wrong.
 std::string TakeSharedOptions(std::vector<std::string>& args, SharedOptions* out);
 
 // Reads a whole number in min..max; nullopt for anything else (a sign, a fraction, too many
@@ -49,12 +53,15 @@ struct BootConfig {
 // Everything a running game leans on, owned so that the store and fonts outlive the app.
 class Session {
  public:
-  // Opens the data folder and its store, the fonts, the art and the scenes. Null, with one line
-  // for the player in `error`, when the data folder or the store cannot be used.
+  // Opens the data folder with its store and notifications, the fonts, the art and the scenes.
+  // Null, with one line for the player in `error`, when the data folder or the store cannot be
+  // used. A notification to open that the folder does not hold is said on standard error, and
+  // the game starts as usual.
   static std::unique_ptr<Session> Start(const BootConfig& config, std::string* error);
   ~Session();
 
   engine::App& app() { return *app_; }
+  engine::ads::HouseAds& ads() { return *ads_; }
   // Opens the scene and runs the app on the driver (the window, or headless) until it ends.
   void Run(engine::Driver& driver, const std::string& scene);
   text::TtfText& fonts() { return *fonts_; }
@@ -62,9 +69,15 @@ class Session {
  private:
   Session() = default;
   std::unique_ptr<engine::PreferenceStore> store_;
+  std::unique_ptr<engine::Notifications> notifications_;
   std::unique_ptr<text::TtfText> fonts_;
+  std::unique_ptr<engine::ads::HouseAds> ads_;
   std::unique_ptr<engine::App> app_;
 };
+
+// The house ads as CRIBBAGE_ADS (always, never or random) and CRIBBAGE_AD_REVENUE (per
+// impression) ask; a bad value is named in one line on standard error and the default is used.
+engine::ads::HouseAdSettings HouseAdSettingsFromEnvironment(uint64_t seed);
 
 // The scene a window opens on when none is named: the start-up scene once it exists, else the
 // main menu, else the art gallery.

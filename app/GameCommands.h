@@ -7,12 +7,16 @@
 namespace app {
 
 inline constexpr Command kPlayCommand{
-    "play", "[--scene NAME] [--size WxH] [--seed S] [--data-dir DIR] [--frames N]",
-    "opens the game in a window (the default command); --frames closes it after N frames", nullptr};
+    "play",
+    "[--scene NAME] [--size WxH] [--seed S] [--data-dir DIR] [--frames N] [--open-notification ID]",
+    "opens the game in a window (the default command); --frames closes it after N frames", nullptr,
+    "  --open-notification ID  starts as if the player had tapped notification ID of the data\n"
+    "                          folder (`cribbage notifications` lists them)"};
 
 inline constexpr Command kScreenshotCommand{
     "screenshot",
-    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR]",
+    "--scene NAME --out FILE.png [--frames N] [--size WxH] [--seed S] [--data-dir DIR] "
+    "[--open-notification ID]",
     "draws a scene without a window, after N frames (1), and saves it as PNG", nullptr,
     "  --scene NAME    the scene to draw; `cribbage --help` lists the names\n"
     "  --out FILE.png  checked before drawing; the picture goes to a new file beside it that\n"
@@ -20,12 +24,14 @@ inline constexpr Command kScreenshotCommand{
     "  --frames N      how many frames to run, the last one saved (1 to 1000000; 1)\n"
     "  --size WxH      the picture's size, each side 16 to 8192 pixels (1920x1080)\n"
     "  --seed S        the random seed (1); the same seed draws the same picture\n"
-    "  --data-dir DIR  the folder of the profile and settings"};
+    "  --data-dir DIR  the folder of the profile and settings\n"
+    "  --open-notification ID  as if the player had tapped notification ID of the data folder"};
 
 inline constexpr Command kAutoplayCommand{
     "autoplay",
     "[--games N] [--seed S] [--difficulty 0..3] [--bot 0..3] [--miss P] "
-    "[--bet N] [--count auto|self|muggins] [--fast-count] [--direct] [--json] [--data-dir DIR]",
+    "[--bet N] [--count auto|self|muggins] [--fast-count] [--direct] [--json] [--data-dir DIR] "
+    "[--open-notification ID]",
     "plays whole games headless with a bot in your seat, a line per game and a summary", nullptr,
     "  --games N        how many games, one after another (1 to 1000000; 1)\n"
     "  --seed S         the first game's seed (1); game k plays seed S+k-1, and the same seeds\n"
@@ -46,6 +52,8 @@ inline constexpr Command kAutoplayCommand{
     "  --data-dir DIR   play on the profile in DIR, whose coins, experience and statistics the\n"
     "                   games change (its count settings are put back at the end); without it\n"
     "                   a new profile in memory is used and nothing on disk is touched\n"
+    "  --open-notification ID  with --data-dir: the run starts as if the player had tapped\n"
+    "                   notification ID (`cribbage notifications` lists them)\n"
     "Each game starts at the main menu: the bot opens the bet screen, presses the difficulty,\n"
     "types the stake, presses play, and leaves through the end screen. A run stops with exit\n"
     "status 1 when the bet screen cannot start a game (too few coins, no video).\n"

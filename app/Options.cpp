@@ -1,11 +1,18 @@
 // The options every game-running command shares, and the usage error every command gives.
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "app/Bootstrap.h"
 #include "app/Command.h"
+#include "app/LineMode.h"
 
 namespace app {
+namespace {
+
+constexpr uint64_t kMaxNotificationId = std::numeric_limits<int>::max();
+
+}  // namespace
 
 bool TakeOption(std::vector<std::string>& args, std::string_view name, std::string* value) {
   const std::string flag = "--" + std::string(name);
@@ -59,6 +66,16 @@ std::string TakeSharedOptions(std::vector<std::string>& args, SharedOptions* out
       return "--seed must be a whole number from 0 to " + std::to_string(UINT64_MAX) + ", not '" +
              value + "'";
     }
+  }
+  if (TakeOption(args, "open-notification", &value)) {
+    const auto id = ParseWhole(value, 1, kMaxNotificationId);
+    if (!id) {
+      return "--open-notification needs a notification's id, a whole number from 1 to " +
+             std::to_string(kMaxNotificationId) +
+             (value.empty() ? "" : ", not '" + ShownWord(value) + "'") +
+             " (`cribbage notifications` lists them)";
+    }
+    out->openNotification = static_cast<int>(*id);
   }
   return {};
 }

@@ -23,7 +23,7 @@ void PrintHelp() {
   std::puts("usage: cribbage [COMMAND] [ARGS...]");
   std::puts("With no command the game opens in a window.\n\ncommands:");
   for (const app::Command& c : app::AllCommands()) {
-    std::printf("  %-11s %s\n      cribbage %s %s\n", c.name, c.summary, c.name, c.usage);
+    std::printf("  %-13s %s\n      cribbage %s %s\n", c.name, c.summary, c.name, c.usage);
   }
   std::string scenes;
   for (const std::string& name : app::SceneNames())

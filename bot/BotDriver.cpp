@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "bot/StartAndAds.h"
+
 #include "economy/EconomyConstants.h"
 #include "match/Computer.h"
 #include "match/GameManager.h"
@@ -145,7 +147,8 @@ void BotDriver::Run(engine::App& app) {
       record_.where = Where(*gm);
       break;
     }
-    bot.Look();
+    // An interstitial between rounds covers the table until it is closed.
+    if (!TendAdPanel(run)) bot.Look();
     for (int i = 0; i < kLookFrames; ++i) {
       run.RunFrames(1);
       watch.Observe(record_);

@@ -1,6 +1,7 @@
 // The menu's way into a game and back, by taps and typing only.
 #include "bot/MenuDriver.h"
 
+#include "bot/StartAndAds.h"
 #include "economy/EconomyConstants.h"
 #include "match/GameManager.h"
 #include "persist/PrefKeys.h"
@@ -15,6 +16,8 @@ namespace bot {
 namespace {
 
 constexpr const char* kMenuPlay = "MenuCanvas/Menu/PlayButton";
+constexpr const char* kGiftPopUp = "GiftCanvas";
+constexpr const char* kGiftCollect = "GiftCanvas/CollectButton";
 constexpr const char* kBetPanel = "BetCanvas/Panel/";
 constexpr const char* kDifficultyButtons[] = {"EasyButton", "MediumButton", "HardButton",
                                               "ExpertButton"};
@@ -49,6 +52,14 @@ void TypeStake(engine::HeadlessRunner& run, int stake) {
   run.RunFrames(1);
 }
 
+// A coin gift (the reward of the reminder that opened the app) covers the menu until collected.
+void CollectGift(engine::HeadlessRunner& run) {
+  const engine::SceneObject* gift = run.app().scenes().Find(kGiftPopUp);
+  if (!gift || !gift->ActiveInHierarchy()) return;
+  run.TapObject(kGiftCollect);
+  run.RunFrames(1);
+}
+
 int Coins(engine::App& app) {
   return persist::Get(app.prefs(), persist::kCoin);
 }
@@ -58,7 +69,15 @@ int Coins(engine::App& app) {
 void MenuDriver::Run(engine::App& app) {
   result_ = MenuGame{};
   engine::HeadlessRunner run(app);
-  run.RunFrames(1);
+  if (InScene(app, scenes::kMain)) {
+    run.RunFrames(1);
+  } else if (!PassConsent(run)) {
+    result_.why = "the start-up did not reach the main menu";
+    result_.coinsAfter = Coins(app);
+    return;
+  }
+  ClearAdPanels(run);
+  CollectGift(run);
   result_.coinsBefore = Coins(app);
   if (!run.TapObject(kMenuPlay)) {
     result_.why = "the main menu offers no play button";
@@ -91,9 +110,13 @@ void MenuDriver::Run(engine::App& app) {
   const engine::SceneObject* controller = app.scenes().Find("GameManager");
   const auto* gm = controller ? controller->GetComponent<match::GameManager>() : nullptr;
   if (result_.game.end == GameEnd::Finished && gm && gm->okayButton2) {
+    // The game's last interstitial may still cover the end screen.
+    ClearAdPanels(run);
     run.TapObject(PathOf(*gm->okayButton2));
     result_.backAtMenu =
         run.RunUntil([&app] { return InScene(app, scenes::kMain); }, kSettleFrames);
+    // Leaving the game brings one more interstitial, over the menu.
+    ClearAdPanels(run);
   }
   result_.coinsAfter = Coins(app);
 }

@@ -29,7 +29,8 @@ class MenuDriver final : public engine::Driver {
   MenuDriver(const BotStyle& style, const GameLimits& limits, const MenuChoice& choice)
       : style_(style), limits_(limits), choice_(choice) {}
 
-  // Plays one game starting from the "main" scene the app has loaded.
+  // Plays one game from the scene the app has loaded: the main menu, or the first scene,
+  // accepting the consent scene of a first launch on the way.
   void Run(engine::App& app) override;
 
   const MenuGame& result() const { return result_; }

@@ -11,6 +11,7 @@
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
+#include "services/Ads.h"
 #include "ui/MainMenuButtons.h"
 
 namespace economy {
@@ -55,7 +56,7 @@ void BetScreenButtons::OnShown() {
     playButton->interactable = true;
     SetStake(CorrectedStake(betArea->text, coins));
   } else {
-    const bool video = app().services().ads().IsReady(engine::AdFormat::Rewarded);
+    const bool video = services::Ads::RewardedAdExists(app());
     watchAdButton->object().SetActive(video);
     playButton->object().SetActive(!video);
     playButton->interactable = false;
@@ -114,7 +115,7 @@ void BetScreenButtons::StartGame() {
 void BetScreenButtons::WatchAdThenStart() {
   persist::Set(app().prefs(), persist::kStartGameRewardedAd, 1);
   // The game starts at once, whether or not a video could be shown.
-  app().services().ads().Show(engine::AdFormat::Rewarded);
+  services::Ads::ShowRewardedAd(app());
   if (mainMenuButtons) mainMenuButtons->SwitchToGameScreen(kMinimumBet, difficulty);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
+#include "services/AnalyticsEvents.h"
 
 namespace economy {
 
@@ -44,7 +45,7 @@ int GameInfo::GetExp(int totalPoints, bool win, bool skunk, bool muggins, int di
   persist::Set(prefs, persist::kCurrentExp, now.currentExp);
   if (change.levelUp) {
     persist::Set(prefs, persist::kLevel, now.level);
-    ReportLevelUp(now.level);
+    services::ReportLevelUp(app(), now.level);
     persist::Set(prefs, persist::kNeededExp, now.neededExp);
   }
   persist::Set(prefs, persist::kTotalExp, now.totalExp);
@@ -124,13 +125,6 @@ void GameInfo::Watch(engine::TextLabel* label) {
 void GameInfo::Forget(const engine::TextLabel* label) {
   if (coinText_ == label) coinText_ = nullptr;
   if (shopPlayerCoinText_ == label) shopPlayerCoinText_ = nullptr;
-}
-
-// FIXME: report through the analytics service once it exists: the primary service's predefined
-// level up (character "PlayerName", the new level) and the second service's "level_up" event.
-void GameInfo::ReportLevelUp(int level) const {
-  engine::Log::Info(persist::Get(app().prefs(), persist::kPlayerName) + " rose to level " +
-                    std::to_string(level));
 }
 
 }  // namespace economy

@@ -55,7 +55,6 @@ class GameInfo : public engine::PersistentSingleton<GameInfo> {
   int GetCoin(int coin, bool mainMenu);
   void Watch(engine::TextLabel* label);
   void Forget(const engine::TextLabel* label);
-  void ReportLevelUp(int level) const;
 
   engine::TextLabel* coinText_ = nullptr;
   engine::TextLabel* shopPlayerCoinText_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/App.h"
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
+#include "services/AnalyticsEvents.h"
 
 namespace match {
 namespace {
@@ -91,7 +92,7 @@ void GameManager::ReadSettings() {
   autoCount = persist::Get(prefs, persist::kAutoCount) == 1;
   muggins = !autoCount && persist::Get(prefs, persist::kMuggins) == 1;
   fastCount = persist::Get(prefs, persist::kFastCount) == 1;
-  // FIXME: the screen view is reported to analytics once the analytics front exists.
+  services::ReportGameScreen(app(), dif);
 }
 
 void GameManager::SetTextLayers() {

@@ -9,6 +9,7 @@
 #include "match/ScreenFit.h"
 #include "platform/App.h"
 #include "platform/SceneObject.h"
+#include "services/AnalyticsEvents.h"
 
 namespace match {
 namespace {
@@ -114,7 +115,7 @@ void GameManager::DealPhase() {
   StopAllSequences();
   StartSequence(DealCards());
   crib.clear();
-  // FIXME: "round_start" is reported once the analytics front exists.
+  services::ReportRoundStart(app());
   humanGo = false;
   compGo = false;
   peggingCount = 0;

@@ -17,6 +17,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/ServiceReply.h"
+#include "services/Ads.h"
+#include "services/AnalyticsEvents.h"
 
 namespace match {
 namespace {
@@ -143,7 +145,7 @@ void GameManager::RoundEndPhase() {
     child->SetActive(true);
     card->GotoPile();
   }
-  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) ShowInterstitialAd(app());
+  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) services::Ads::ShowInterstitialAd(app());
   phase = phases::DEAL;
   ++rounds;
 }
@@ -158,10 +160,8 @@ engine::Sequence GameManager::GameEndRoutine() {
   }
   SettleGame(won);
   recorder.Finished(won, humanTotalScore, compTotalScore);
-  engine::PreferenceStore& prefs = app().prefs();
-  ReportGameOver(app().services(), dif, won, humanTotalScore - compTotalScore,
-                 persist::Get(prefs, persist::kFirstSession) == 1);
-  ShowInterstitialAd(app());
+  services::ReportGameOver(app(), dif, won, humanTotalScore - compTotalScore);
+  services::Ads::ShowInterstitialAd(app());
   CountResult(won);
   co_await EndEffects();
   phase = phases::GAMEEND;

@@ -11,6 +11,7 @@
 #include "platform/Tween.h"
 #include "scoring/HandScorer.h"
 #include "scoring/Muggins.h"
+#include "services/AnalyticsEvents.h"
 
 namespace match {
 namespace {
@@ -135,10 +136,7 @@ engine::Sequence GameManager::CribCountPhase() {
   (humanCrib ? endTextHumCrib : endTextCompCrib)->text = std::to_string(owner);
   (humanCrib ? endTextCompCrib : endTextHumCrib)->text = kOtherCrib;
   WriteRoundTotals();
-  // FIXME: the primary analytics service hears "round_end" too once the analytics front, which
-  // holds events until that service is ready, exists.
-  app().services().eventAnalytics().LogEvent(
-      "round_end", "{\"score_diff\":" + std::to_string(humanTmpTotal - compTmpTotal) + "}");
+  services::ReportRoundEnd(app(), humanTmpTotal - compTmpTotal);
   StartSequence(RoundEndStartEffect());
 }
 

@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scenes/SceneNames.h"
+#include "services/Ads.h"
+#include "services/AnalyticsEvents.h"
 
 namespace match {
 
@@ -50,8 +52,7 @@ void IngameButtons::OpenSurrender() {
 void IngameButtons::Surrender() {
   engine::PreferenceStore& prefs = app().prefs();
   const int dif = persist::Get(prefs, persist::kDif);
-  ReportSurrender(app().services(), dif, gameManager->humanTotalScore - gameManager->compTotalScore,
-                  persist::Get(prefs, persist::kFirstSession) == 1);
+  services::ReportSurrender(app(), dif, gameManager->humanTotalScore - gameManager->compTotalScore);
   const persist::IntKeyName loss = persist::LoseKey(dif);
   persist::Set(prefs, loss, persist::Get(prefs, loss) + 1);
   // The stake went when the game began; the profile takes the second one of a skunk.
@@ -62,7 +63,7 @@ void IngameButtons::Surrender() {
       engine::Log::Error("no profile: the second stake of a skunk surrender is not taken");
     }
   }
-  ShowInterstitialAd(app());
+  services::Ads::ShowInterstitialAd(app());
   app().scenes().LoadScene(scenes::kMain);
 }
 
@@ -71,7 +72,7 @@ void IngameButtons::OpenMainMenu() {
 }
 
 void IngameButtons::ReturnMainMenu() {
-  ShowInterstitialAd(app());
+  services::Ads::ShowInterstitialAd(app());
   app().scenes().LoadScene(scenes::kMain);
 }
 

@@ -1,28 +1,7 @@
-// What the end of a game tells the analytics services and the ad mediation.
+// When a round of the game scene earns an interstitial.
 #pragma once
 
-#include <string>
-
-namespace engine {
-class App;
-class Services;
-}  // namespace engine
-
 namespace match {
-
-// "EasyGameCompleted" .. "ExpertGameCompleted", and the same with "Surrendered"; a difficulty
-// outside 0..3 is named as Expert, as it plays.
-std::string CompletedName(int dif);
-std::string SurrenderedName(int dif);
-
-// A game played to 121. `difference` is the human's total minus the computer's.
-void ReportGameOver(engine::Services& services, int dif, bool won, int difference,
-                    bool firstSession);
-// A game given up from the in-game menu.
-void ReportSurrender(engine::Services& services, int dif, int difference, bool firstSession);
-
-// Asks the mediation for an interstitial: shown when one is ready, else the next is loaded.
-void ShowInterstitialAd(engine::App& app);
 
 // Between rounds: after the 2nd, 4th, 6th ... round played (`rounds` counts the pass after the
 // cut as the first), an interstitial comes when the coin `draw` (0 or 1) shows 0.

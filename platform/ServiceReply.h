@@ -2,8 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -22,6 +25,25 @@ class ServiceReply {
     if (!state_.compare_exchange_strong(expected, kWriting, std::memory_order_acq_rel)) return;
     error_ = std::move(error);
     state_.store(kDone, std::memory_order_release);
+    std::function<void()> then;
+    {
+      std::lock_guard<std::mutex> lock(thenMutex_);
+      then.swap(then_);
+    }
+    if (then) then();
+  }
+
+  // Runs `then` once the reply is answered: at once when it already is, else on the thread that
+  // answers, right after the answer. For a waiter that cannot poll each frame; one per reply.
+  void Then(std::function<void()> then) const {
+    {
+      std::lock_guard<std::mutex> lock(thenMutex_);
+      if (!done()) {
+        then_ = std::move(then);
+        return;
+      }
+    }
+    then();
   }
 
   // A reply that is already answered, for services that know at once.
@@ -37,6 +59,8 @@ class ServiceReply {
   static constexpr int kDone = 2;
   std::atomic<int> state_{kPending};
   std::string error_;
+  mutable std::mutex thenMutex_;
+  mutable std::function<void()> then_;
 };
 
 }  // namespace engine

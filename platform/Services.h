@@ -4,8 +4,10 @@
 #include "platform/Advertising.h"
 #include "platform/Analytics.h"
 #include "platform/Browser.h"
+#include "platform/Consent.h"
 #include "platform/Notifications.h"
 #include "platform/ReviewPrompt.h"
+#include "platform/ServiceStarts.h"
 
 namespace engine {
 
@@ -25,6 +27,9 @@ class Services {
   ReviewPrompt& reviewPrompt() const { return *review_; }
   Notifications& notifications() const { return *notifications_; }
   Browser& browser() const { return *browser_; }
+  ConsentPlatform& consent() const { return *consent_; }
+  OnlineServices& onlineServices() const { return *online_; }
+  FrameTelemetry& telemetry() const { return *telemetry_; }
 
   void SetAds(Advertising* s) { ads_ = s ? s : &nullAds_; }
   void SetPrimaryAnalytics(PrimaryAnalytics* s) { primary_ = s ? s : &nullAnalytics_; }
@@ -34,6 +39,9 @@ class Services {
   void SetReviewPrompt(ReviewPrompt* s) { review_ = s ? s : &nullReview_; }
   void SetNotifications(Notifications* s) { notifications_ = s ? s : &localNotifications_; }
   void SetBrowser(Browser* s) { browser_ = s ? s : &logBrowser_; }
+  void SetConsent(ConsentPlatform* s) { consent_ = s ? s : &localConsent_; }
+  void SetOnlineServices(OnlineServices* s) { online_ = s ? s : &localOnline_; }
+  void SetTelemetry(FrameTelemetry* s) { telemetry_ = s ? s : &localTelemetry_; }
 
  private:
   NullAdvertising nullAds_;
@@ -41,6 +49,9 @@ class Services {
   NullReviewPrompt nullReview_;
   MemoryNotifications localNotifications_;
   LoggingBrowser logBrowser_;
+  LocalConsent localConsent_;
+  LocalOnlineServices localOnline_;
+  LocalFrameTelemetry localTelemetry_;
 
   Advertising* ads_ = &nullAds_;
   PrimaryAnalytics* primary_ = &nullAnalytics_;
@@ -50,6 +61,9 @@ class Services {
   ReviewPrompt* review_ = &nullReview_;
   Notifications* notifications_ = &localNotifications_;
   Browser* browser_ = &logBrowser_;
+  ConsentPlatform* consent_ = &localConsent_;
+  OnlineServices* online_ = &localOnline_;
+  FrameTelemetry* telemetry_ = &localTelemetry_;
 };
 
 }  // namespace engine

@@ -7,12 +7,15 @@
 #include "scenes/IngameScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneNames.h"
+#include "scenes/StartScenes.h"
 
 namespace scenes {
 
 void RegisterScenes(engine::App& app) {
   match::RegisterCardTemplate(app.resources());
   app.scenes().Register(kGallery, BuildGallery);
+  app.scenes().Register(kFirst, BuildFirst);
+  app.scenes().Register(kConsent, BuildConsent);
   app.scenes().Register(kMain, BuildMain);
   app.scenes().Register(kIngame, BuildIngame);
 }

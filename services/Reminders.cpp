@@ -3,7 +3,7 @@
 
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
-#include "services/Reports.h"
+#include "services/AnalyticsEvents.h"
 
 namespace services {
 namespace {
@@ -28,35 +28,31 @@ const char* Draw(engine::App& app, const char* const (&choices)[N]) {
   return choices[app.random().Range(0, static_cast<int>(N))];
 }
 
-bool Allowed(const engine::PreferenceStore& prefs) {
-  return persist::Get(prefs, persist::kNotificationPermission) == kNotificationsAllowed;
-}
-
 engine::DateTime In(const engine::App& app, int64_t seconds) {
   return app.wallClock().LocalNow().AddSeconds(seconds);
 }
 
-void Report(engine::App& app, const char* pathPart, const char* name) {
-  ReportEverywhere(app.services(), EventPath({"Notification", pathPart}), name);
-}
-
 }  // namespace
 
+bool NotificationsAllowed(const engine::PreferenceStore& prefs) {
+  return persist::Get(prefs, persist::kNotificationPermission) == kNotificationsAllowed;
+}
+
 void ScheduleDailyRewardNotification(engine::App& app) {
-  if (!Allowed(app.prefs())) return;
+  if (!NotificationsAllowed(app.prefs())) return;
   engine::LocalNotification daily;
   daily.title = Draw(app, kDailyTitles);
   daily.text = kDailyText;
   daily.smallIcon = kDailyIcon;
   daily.fireTime = In(app, kDailyDelaySeconds);
   daily.channel = kNotificationChannel;
-  Report(app, "DailyRewardNotificationSet", "daily_reward_notification_set");
+  ReportDailyNotificationSet(app);
   app.services().notifications().Send(daily);
 }
 
 void ScheduleWeMissedYouNotification(engine::App& app, const std::string& reward) {
   engine::PreferenceStore& prefs = app.prefs();
-  if (!Allowed(prefs)) return;
+  if (!NotificationsAllowed(prefs)) return;
   engine::Notifications& notifications = app.services().notifications();
   const int id = persist::Get(prefs, persist::kMissedYouNotificationId);
   const bool pending = id > 0 && notifications.IsScheduled(id);
@@ -68,11 +64,11 @@ void ScheduleWeMissedYouNotification(engine::App& app, const std::string& reward
   missed.channel = kNotificationChannel;
   persist::Set(prefs, persist::kRewardGotten, 0);
   if (pending && notifications.Replace(id, missed)) {
-    Report(app, "MissedYouNotificationPostponed", "missed_you_notification_postponed");
+    ReportMissedYouNotificationPostponed(app);
     return;
   }
   persist::Set(prefs, persist::kMissedYouNotificationId, notifications.Send(missed));
-  Report(app, "MissedYouNotificationSet", "missed_you_notification_set");
+  ReportMissedYouNotificationSet(app);
 }
 
 }  // namespace services

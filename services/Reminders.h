@@ -5,12 +5,16 @@
 
 namespace engine {
 class App;
-}
+class PreferenceStore;
+}  // namespace engine
 
 namespace services {
 
 inline constexpr const char* kNotificationChannel = "default_channel";
 inline constexpr const char* kNotificationsAllowed = "Allowed";  // "NotificationPermission"
+
+// Whether the player allowed the game's notifications.
+bool NotificationsAllowed(const engine::PreferenceStore& prefs);
 
 // A day from now, tells the player the daily reward is back. Nothing happens unless the
 // player allowed notifications.

@@ -1,7 +1,7 @@
 // The shared forms of the analytics reports.
 #include "services/Reports.h"
 
-#include "platform/Services.h"
+#include <cstdio>
 
 namespace services {
 
@@ -14,11 +14,21 @@ std::string EventPath(std::initializer_list<std::string_view> parts) {
   return path;
 }
 
-void ReportEverywhere(engine::Services& services, const std::string& path, std::string_view name,
-                      std::optional<float> value) {
-  services.pathAnalytics().LogPath(path, value);
-  services.primaryAnalytics().LogEvent(name, {});
-  services.eventAnalytics().LogEvent(name);
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
 }
 
 }  // namespace services

@@ -8,21 +8,12 @@
 #include "platform/Render.h"
 #include "platform/SceneObject.h"
 #include "platform/TextLayout.h"
+#include "services/AnalyticsEvents.h"
 
 namespace DLW::UI {
 namespace {
 
 constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
-
-// Every analytics service hears that the privacy policy was opened from a link.
-constexpr const char* kPrivacyPolicyPath = "LogEvent:Consent:PrivacyPolicy";
-constexpr const char* kPrivacyPolicyEvent = "privacy_policy_popup";
-
-void ReportPrivacyPolicyOpened(engine::Services& services) {
-  services.pathAnalytics().LogPath(kPrivacyPolicyPath);
-  services.primaryAnalytics().LogEvent(kPrivacyPolicyEvent, {});
-  services.eventAnalytics().LogEvent(kPrivacyPolicyEvent);
-}
 
 // The visible text of the first link with that id: its spans up to where the link ends.
 std::string VisibleText(const engine::TextLabel& label, const std::string& id) {
@@ -76,7 +67,7 @@ void LinkHandler::OnPointerClick(const engine::PointerEvent& e) {
       address.substr(address.size() - kPrivacyPolicyEnding.size()) == kPrivacyPolicyEnding;
   // Reported once the browser took it: a refused address was not opened.
   if (app().services().browser().Open(address) && privacy) {
-    ReportPrivacyPolicyOpened(app().services());
+    services::ReportPrivacyPolicyOpened(app());
   }
 }
 

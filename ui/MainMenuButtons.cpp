@@ -12,8 +12,8 @@
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Log.h"
+#include "services/AnalyticsEvents.h"
 #include "services/NotificationHandler.h"
-#include "ui/MenuReports.h"
 #include "ui/MenuTips.h"
 #include "ui/ScrollManager.h"
 #include "ui/ScrollSnap.h"
@@ -62,19 +62,18 @@ void MainMenuButtons::Start() {
   } else {
     engine::Log::Warning("the main menu started without a profile; coin gifts will not show");
   }
-  // FIXME: the start-up telemetry's Initialize sequence starts here once it exists.
+  gamePerformanceManager.StartOnHolder(app());
   SetOrder(settingsCanvas, kSetupOrder);
   SetOrder(profileCanvas, kSetupOrder);
   UpdateMainMenuTip();
   persist::InitialiseFirstRun(prefs, app().wallClock());
   if (versionHandler) versionHandler->HandleVersions();
   firstSession = persist::Get(prefs, persist::kFirstSession) == 1;
-  ReportMainMenu(app());
+  services::ReportMainMenuStarted(app());
   const int coins = persist::Get(prefs, persist::kCoin);
   if (coin) coin->text = std::to_string(coins);
   if (shopUICoin) shopUICoin->text = std::to_string(coins);
-  if (coins < economy::kLowCoinThreshold)
-    ReportLowCoin(app(), persist::Get(prefs, persist::kLevel));
+  if (coins < economy::kLowCoinThreshold) services::ReportLowOnCoins(app());
   ShowProfile();
   SetStatistics();
   StartGiftMotion();
@@ -120,7 +119,7 @@ void MainMenuButtons::CollectMissedYou() {
     return;
   }
   if (gameInfo) gameInfo->GetMissedYou(*amount);
-  ReportMissedYouCollected(app());
+  services::ReportMissedYouCollected(app());
   persist::Set(prefs, persist::kRewardGotten, 1);
 }
 
@@ -158,7 +157,7 @@ void MainMenuButtons::SubmitFeedback() {
   if (text.find_first_not_of(' ') == std::string::npos) return;
   engine::Log::Info("Feedback: " + text);
   Show(reportCanvas, false);
-  ReportFeedback(app(), text);
+  services::ReportFeedback(app(), text);
   reportInputField->SetTextWithoutNotify("");
 }
 
@@ -174,13 +173,13 @@ void MainMenuButtons::CloseShop() {
 
 void MainMenuButtons::OpenTutorial() {
   Click();
-  ReportTutorialStart(app());
+  services::ReportTutorialOpened(app());
   Show(tutorialCanvas, true);
 }
 
 void MainMenuButtons::CloseTutorial() {
   Click();
-  ReportTutorialEnd(app());
+  services::ReportTutorialClosed(app());
   if (tutorialManager) tutorialManager->SetIndex(kFirstTutorialPage);
   Show(tutorialCanvas, false);
 }
@@ -188,13 +187,13 @@ void MainMenuButtons::CloseTutorial() {
 void MainMenuButtons::OpenProfile() {
   SetOrder(profileCanvas, kProfileOrder);
   Click();
-  ReportProfile(app(), true);
+  services::ReportProfileOpened(app());
   Show(profileCanvas, true);
 }
 
 void MainMenuButtons::CloseProfile() {
   Click();
-  ReportProfile(app(), false);
+  services::ReportProfileClosed(app());
   Show(profileCanvas, false);
 }
 

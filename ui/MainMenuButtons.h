@@ -13,6 +13,7 @@
 #include "platform/Render.h"
 #include "platform/Sequence.h"
 #include "platform/Ui.h"
+#include "services/StartUp.h"
 
 namespace services {
 class NotificationHandler;
@@ -38,6 +39,7 @@ class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
   DLW::UI::VersionHandler* versionHandler = nullptr;
   services::NotificationHandler* notificationHandler = nullptr;
   economy::GameInfo* gameInfo = nullptr;  // taken from the profile's instance at scene start
+  services::GamePerformanceManager gamePerformanceManager;  // made with the menu, not wired
 
   // The last stored state of each switch and the chosen portrait: 1 on, 0 off.
   int currentSound = 0;

@@ -12,8 +12,9 @@
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "services/Ads.h"
+#include "services/AnalyticsEvents.h"
 #include "services/Reminders.h"
-#include "services/Reports.h"
 #include "ui/MainMenuButtons.h"
 
 namespace ui {
@@ -36,7 +37,7 @@ constexpr int kForever = -1;
 }  // namespace
 
 bool MainMenuButtons::VideoReady() {
-  return app().services().ads().IsReady(engine::AdFormat::Rewarded);
+  return services::Ads::RewardedAdExists(app());
 }
 
 void MainMenuButtons::ReadPlayDate() {
@@ -93,9 +94,7 @@ void MainMenuButtons::Daily() {
   }
   persist::Set(app().prefs(), persist::kPlayDate, now.ToText());
   oldDate = now;
-  const auto level = static_cast<float>(persist::Get(app().prefs(), persist::kLevel));
-  services::ReportEverywhere(app().services(), services::EventPath({"General", "DailyRewardTaken"}),
-                             "daily_reward_taken", level);
+  services::ReportDailyRewardTaken(app());
 }
 
 engine::Sequence MainMenuButtons::ControlAd() {
@@ -119,8 +118,8 @@ void MainMenuButtons::WatchButton() {
 }
 
 void MainMenuButtons::Watch() {
-  // The ad service pays GetWatch when the video has been watched to its end.
-  app().services().ads().Show(engine::AdFormat::Rewarded);
+  // The ad controller pays GetWatch when the video has been watched to its end.
+  services::Ads::ShowRewardedAd(app());
   if (watchAdCanvas) watchAdCanvas->SetActive(false);
 }
 

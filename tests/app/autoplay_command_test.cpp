@@ -2,6 +2,7 @@
 // what it refuses, with one line and exit status 2.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -71,11 +72,13 @@ TEST(AutoplayCommandTest, TheSameSeedPlaysTheSameGames) {
   EXPECT_NE(first.out, play("6").out);
 }
 
-// Staking everything, the first loss leaves fewer coins than the least stake: the run says the
-// next game cannot start and stops, without a summary.
+// Staking everything with no house ad to watch, the first loss leaves fewer coins than the
+// least stake: the run says the next game cannot start and stops, without a summary.
 TEST(AutoplayCommandTest, ARunThatCannotStakeStopsWithALine) {
+  ::setenv("CRIBBAGE_ADS", "never", 1);
   const cli::Run run =
       cli::Cribbage({"autoplay", "--games", "40", "--bet", "1000000", "--json", "--bot", "0"});
+  ::unsetenv("CRIBBAGE_ADS");
   EXPECT_EQ(run.status, 1) << run.err;
   const std::vector<std::string> lines = cli::Lines(run.out);
   ASSERT_GE(lines.size(), 2u) << run.out;
@@ -92,6 +95,45 @@ TEST(AutoplayCommandTest, ARunThatCannotStakeStopsWithALine) {
     const Json game = Json::parse(lines[i]);
     EXPECT_EQ(game["bet"], game["coins_before"]) << game.dump();
   }
+}
+
+// With a video always ready, a player down to nothing watches one on the bet screen and plays
+// for the least stake, which costs nothing.
+TEST(AutoplayCommandTest, ABrokePlayerPlaysOnAfterAVideo) {
+  const cli::Run run =
+      cli::Cribbage({"autoplay", "--games", "4", "--bet", "1000000", "--json", "--bot", "0"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = cli::Lines(run.out);
+  ASSERT_EQ(lines.size(), 5u) << run.out;
+  int afterVideo = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    const Json game = Json::parse(lines[i]);
+    if (game["coins_before"].get<int>() >= 100) continue;
+    ++afterVideo;
+    EXPECT_EQ(game["bet"], 100) << game.dump();
+    EXPECT_GE(game["coins_after"].get<int>(), game["coins_before"].get<int>()) << game.dump();
+  }
+  EXPECT_GT(afterVideo, 0) << run.out;
+}
+
+// A setting of the house ads that cannot be read is named in one line, and its default is used.
+TEST(AutoplayCommandTest, ABadAdSettingIsNamedOnceAndTheDefaultPlays) {
+  ::setenv("CRIBBAGE_ADS", "sometimes", 1);
+  ::setenv("CRIBBAGE_AD_REVENUE", "-1", 1);
+  const cli::Run run = cli::Cribbage({"autoplay", "--games", "1"});
+  ::unsetenv("CRIBBAGE_ADS");
+  ::unsetenv("CRIBBAGE_AD_REVENUE");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string fill =
+      "cribbage: CRIBBAGE_ADS must be always, never or random, not 'sometimes'; ads are always "
+      "ready\n";
+  const std::string revenue =
+      "cribbage: CRIBBAGE_AD_REVENUE must be a decimal number of 0 or more (such as 0.25), not "
+      "'-1'; impressions earn 0\n";
+  EXPECT_EQ(run.err.find(fill), run.err.rfind(fill)) << run.err;
+  EXPECT_NE(run.err.find(fill), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(revenue), std::string::npos) << run.err;
+  EXPECT_EQ(cli::Lines(run.out).size(), 2u) << run.out;
 }
 
 struct Refused {

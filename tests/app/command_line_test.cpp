@@ -12,7 +12,8 @@ namespace {
 using cli::Cribbage;
 using cli::Lines;
 
-const char* const kCommands[] = {"autoplay", "count", "discard", "play", "screenshot"};
+const char* const kCommands[] = {"autoplay",      "count", "discard",
+                                 "notifications", "play",  "screenshot"};
 
 TEST(CommandLineTest, HelpListsEveryCommandAndTheSceneNames) {
   const cli::Run run = Cribbage({"--help"});
@@ -20,7 +21,8 @@ TEST(CommandLineTest, HelpListsEveryCommandAndTheSceneNames) {
   EXPECT_EQ(run.err, "");
   for (const char* command : kCommands)
     EXPECT_NE(run.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
-  EXPECT_NE(run.out.find("scenes (for --scene): main, Ingame, gallery"), std::string::npos)
+  EXPECT_NE(run.out.find("scenes (for --scene): first, consent, main, Ingame, gallery"),
+            std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("COMMAND --help"), std::string::npos) << run.out;
 }

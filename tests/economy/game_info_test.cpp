@@ -13,6 +13,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Render.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "tests/services/ServiceFakes.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ class GameInfoTest : public testing::Test {
     pk::Set(prefs, pk::kNeededExp, 300);
     pk::Set(prefs, pk::kCoin, 1000);
     pk::Set(prefs, pk::kPlayerName, "Ada");
+    reports.Listen(app);
+    fake::AddVantageController(app);
     info = &app.scenes().active().CreateObject("GameInfo").AddComponent<GameInfo>();
   }
 
@@ -56,6 +59,7 @@ class GameInfoTest : public testing::Test {
   engine::HeadlessRunner run{app};
   engine::MemoryPreferenceStore prefs;
   GameInfo* info = nullptr;
+  fake::Reports reports;
   GiftRecorder* menu = nullptr;
   engine::TextLabel* coinText = nullptr;
   engine::TextLabel* shopText = nullptr;
@@ -77,25 +81,24 @@ TEST_F(GameInfoTest, TheFirstProfileSurvivesSceneLoadsAndALaterCopyRemovesItself
 
 TEST_F(GameInfoTest, RisesFromLevelOneWith280And27AndReportsIt) {
   pk::Set(prefs, pk::kTotalExp, 280);
-  engine::Log::ClearRecent();
   EXPECT_EQ(info->GetExp(121, true, false, false, kEasy, 0, 0), 27);
   EXPECT_EQ(pk::Get(prefs, pk::kTotalExp), 307);
   EXPECT_EQ(pk::Get(prefs, pk::kLevel), 2);
   EXPECT_EQ(pk::Get(prefs, pk::kCurrentExp), 7);
   EXPECT_EQ(pk::Get(prefs, pk::kNeededExp), 300);
-  EXPECT_NE(engine::Log::Recent().find("Ada rose to level 2"), std::string::npos);
+  EXPECT_EQ(reports.lines, (std::vector<std::string>{"primary level_up character=Ada level=2",
+                                                     "second level_up"}));
 }
 
 TEST_F(GameInfoTest, ExperienceBelowTheThresholdKeepsLevelAndSpan) {
   pk::Set(prefs, pk::kLevel, 2);
   pk::Set(prefs, pk::kTotalExp, 400);
-  engine::Log::ClearRecent();
   EXPECT_EQ(info->GetExp(57, false, false, true, kMedium, 0, 0), 15);  // 2 x 5 x 1.5
   EXPECT_EQ(pk::Get(prefs, pk::kTotalExp), 415);
   EXPECT_EQ(pk::Get(prefs, pk::kCurrentExp), 115);
   EXPECT_EQ(pk::Get(prefs, pk::kLevel), 2);
   EXPECT_EQ(pk::Get(prefs, pk::kNeededExp), 300);
-  EXPECT_EQ(engine::Log::Recent().find("rose to level"), std::string::npos);
+  EXPECT_TRUE(reports.lines.empty());
   EXPECT_EQ(info->GetExp(0, false, false, false, kExpert, 0, 0), 0);
   EXPECT_EQ(pk::Get(prefs, pk::kTotalExp), 415);
 }

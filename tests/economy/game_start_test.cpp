@@ -21,6 +21,7 @@ struct GameStartTest : testing::Test {
   GameStartTest() {
     app.SetPreferenceStore(&prefs);
     reports.Listen(app);
+    fake::AddVantageController(app);
     app.services().SetNotifications(&reminders);
     pk::Set(prefs, pk::kLevel, 1);
     pk::Set(prefs, pk::kNotificationPermission, "Allowed");

@@ -47,7 +47,6 @@ class EndTable : public IngameTable {
     pk::Set(prefs, pk::kNeededExp, s.neededExp);
     pk::Set(prefs, pk::kVolume, 1);
     Open();
-    services.Install(*app);
     ReachCrib();
   }
 
@@ -78,6 +77,9 @@ class EndTable : public IngameTable {
   }
 
   int Stat(const char* key) const { return prefs.GetInt(key); }
+
+  // The services are in place before the scene, as a launcher puts them.
+  void BeforeScene(engine::App& app) override { services.Install(app); }
 
   RecordingServices services;
 };

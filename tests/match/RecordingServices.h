@@ -38,6 +38,13 @@ class RecordingAnalytics final : public engine::PrimaryAnalytics,
   std::vector<PrimaryEvent> primary;
   std::vector<NamedEvent> named;
 
+  // Forgets what was heard so far: the game scene's own reports before what a test is about.
+  void Clear() {
+    paths.clear();
+    primary.clear();
+    named.clear();
+  }
+
   std::shared_ptr<const engine::ServiceReply> CheckReady() override {
     return engine::ServiceReply::Answered();
   }

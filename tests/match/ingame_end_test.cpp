@@ -225,6 +225,7 @@ TEST_P(GameReportTest, TheGameOverGoesToTheThreeServicesWithItsResultAndDifferen
   const Report& c = GetParam();
   persist::Set(prefs, persist::kFirstSession, c.firstSession ? 1 : 0);
   Begin({c.dif, 100});
+  services.analytics.Clear();
   PlayToEnd(c.humanWins ? 0 : 40, c.humanWins ? 35 : 0, c.humanWins);
   ASSERT_TRUE(UntilLeaveControl());
   const std::string action = std::string(persist::DifficultyName(c.dif)) + "GameCompleted";
@@ -236,8 +237,13 @@ TEST_P(GameReportTest, TheGameOverGoesToTheThreeServicesWithItsResultAndDifferen
                      static_cast<float>(difference)});
   }
   paths.push_back({"LogEvent:Game:" + action + ":" + result, static_cast<float>(difference)});
+  // Then the game's first interstitial.
+  const auto profileLevel = static_cast<float>(Stat("Level"));
+  paths.push_back({"LogEvent:Ads:FirstInterstitialAdShowed", profileLevel});
+  paths.push_back({"LogEvent:Ads:InterstitialAdShowed", profileLevel});
   EXPECT_EQ(services.analytics.paths, paths);
-  ASSERT_EQ(services.analytics.primary.size(), 1u);
+  ASSERT_EQ(services.analytics.primary.size(), 2u);
+  EXPECT_EQ(services.analytics.primary[1].name, "first_ad_impression");
   const PrimaryEvent& level = services.analytics.primary[0];
   EXPECT_EQ(level.name, "level_end");
   ASSERT_EQ(level.parameters.size(), 3u);
@@ -246,7 +252,8 @@ TEST_P(GameReportTest, TheGameOverGoesToTheThreeServicesWithItsResultAndDifferen
   EXPECT_EQ(std::get<int64_t>(level.parameters[2].value), difference);
   const std::string payload = "{\"action\":\"" + action + "\",\"winlose\":\"" + result +
                               "\", \"score\":" + std::to_string(difference) + "}";
-  EXPECT_EQ(services.analytics.named, (std::vector<NamedEvent>{{"level_end", payload}}));
+  EXPECT_EQ(services.analytics.named,
+            (std::vector<NamedEvent>{{"level_end", payload}, {"first_ad_impression", ""}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameReportTest,

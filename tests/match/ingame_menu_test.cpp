@@ -43,7 +43,6 @@ std::vector<engine::Vec3> Positions(match::GameManager& gm) {
 
 TEST_F(MenuTest, ThePauseStopsTheDealThePegsAndEveryWaitUntilTheGameResumes) {
   Open();
-  services.Install(*app);
   Cut();
   ASSERT_TRUE(RunUntilPhase(phases::DEAL));
   run->RunFrames(75);  // the first cards are on their way to the hand
@@ -147,6 +146,7 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
   persist::Set(prefs, persist::kFirstSession, c.firstSession ? 1 : 0);
   Begin(c.stake);
   Totals(c.human, c.computer);
+  services.analytics.Clear();
   Tap("PauseControl/Button");
   Tap("PauseScreen/Panel/Surrender");
   ASSERT_TRUE(Shown("SurrenderSure"));
@@ -165,15 +165,21 @@ TEST_P(SurrenderTest, SurrenderCountsALossReportsItAndTakesASecondStakeOnlyForAS
         {std::string("LogEvent:FirstSession:") + c.action + "_FirstSession", difference});
   }
   paths.push_back({std::string("LogEvent:Game:") + c.action, difference});
+  // Then the game's first interstitial.
+  const auto level = static_cast<float>(Stat("Level"));
+  paths.push_back({"LogEvent:Ads:FirstInterstitialAdShowed", level});
+  paths.push_back({"LogEvent:Ads:InterstitialAdShowed", level});
   EXPECT_EQ(services.analytics.paths, paths);
-  ASSERT_EQ(services.analytics.primary.size(), 1u);
+  ASSERT_EQ(services.analytics.primary.size(), 2u);
+  EXPECT_EQ(services.analytics.primary[1].name, "first_ad_impression");
   EXPECT_EQ(services.analytics.primary[0].name, "level_exit");
   ASSERT_EQ(services.analytics.primary[0].parameters.size(), 1u);
   EXPECT_EQ(services.analytics.primary[0].parameters[0].name, "action");
   EXPECT_EQ(std::get<std::string>(services.analytics.primary[0].parameters[0].value), c.action);
   EXPECT_EQ(
       services.analytics.named,
-      (std::vector<NamedEvent>{{"level_exit", std::string("{\"action\":\"") + c.action + "\"}"}}));
+      (std::vector<NamedEvent>{{"level_exit", std::string("{\"action\":\"") + c.action + "\"}"},
+                               {"first_ad_impression", ""}}));
   EXPECT_EQ(services.ads.interstitialsShown, 1);
   run->RunFrames(1);
   EXPECT_EQ(app->clock().timeScale, 1.0f) << "the main menu starts the clock again";
@@ -221,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Leads, SurrenderTest,
 TEST_F(MenuTest, TheReturnQuestionLeavesWithoutALossOrCoinsAndItsNoStaysInTheMenu) {
   Begin({1, 100, true});
   Totals(20, 90);
+  services.analytics.Clear();
   Tap("PauseControl/Button");
   Tap("PauseScreen/Panel/MainMenu");
   ASSERT_TRUE(Shown("MainMenuSure"));
@@ -234,7 +241,11 @@ TEST_F(MenuTest, TheReturnQuestionLeavesWithoutALossOrCoinsAndItsNoStaysInTheMen
   EXPECT_EQ(app->scenes().active().name(), scenes::kMain);
   EXPECT_EQ(Stat("Coin"), 1000);
   EXPECT_EQ(Stat("MediumLose"), 0);
-  EXPECT_TRUE(services.analytics.paths.empty());
+  // Only the interstitial speaks: the first one of the profile, and its showing.
+  const auto level = static_cast<float>(Stat("Level"));
+  const std::vector<PathEvent> paths{{"LogEvent:Ads:FirstInterstitialAdShowed", level},
+                                     {"LogEvent:Ads:InterstitialAdShowed", level}};
+  EXPECT_EQ(services.analytics.paths, paths);
   EXPECT_EQ(services.ads.interstitialsShown, 1);
 }
 

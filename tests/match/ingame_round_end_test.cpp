@@ -21,7 +21,6 @@ class RoundEndTest : public EndTable {
     persist::Set(prefs, persist::kAutoCount, 1);
     persist::Set(prefs, persist::kDif, 3);
     Open(seed);
-    services.Install(*app);
   }
 
   // Plays like a person until `phase` comes (or the round's table, whichever is first): the cut,

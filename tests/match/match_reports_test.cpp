@@ -1,39 +1,12 @@
-// The names and payloads of the game's reports, and the rule of the interstitial between rounds.
+// The interstitial requests of the game scene and the rule of the one between rounds.
 #include "match/MatchReports.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "RecordingServices.h"
+#include "platform/App.h"
 
 namespace ingame_test {
 namespace {
-
-TEST(MatchReportsTest, ActionsAreNamedByDifficultyAndAnyOtherIsExpert) {
-  const std::vector<std::string> completed = {match::CompletedName(0), match::CompletedName(1),
-                                              match::CompletedName(2), match::CompletedName(3),
-                                              match::CompletedName(7)};
-  EXPECT_EQ(completed, (std::vector<std::string>{"EasyGameCompleted", "MediumGameCompleted",
-                                                 "HardGameCompleted", "ExpertGameCompleted",
-                                                 "ExpertGameCompleted"}));
-  EXPECT_EQ(match::SurrenderedName(0), "EasyGameSurrendered");
-  EXPECT_EQ(match::SurrenderedName(-1), "ExpertGameSurrendered");
-}
-
-TEST(MatchReportsTest, ADrawnGameOverLeavesTheScoreOutOfThePredefinedLevelEnd) {
-  engine::App app;
-  RecordingServices services;
-  services.Install(app);
-  match::ReportGameOver(app.services(), 1, false, 0, false);
-  ASSERT_EQ(services.analytics.primary.size(), 1u);
-  EXPECT_EQ(services.analytics.primary[0].parameters.size(), 2u);
-  EXPECT_EQ(services.analytics.named[0].payload,
-            R"({"action":"MediumGameCompleted","winlose":"Lose", "score":0})");
-  EXPECT_EQ(services.analytics.paths,
-            (std::vector<PathEvent>{{"LogEvent:Game:MediumGameCompleted:Lose", 0.0f}}));
-}
 
 struct Between {
   int rounds;
@@ -56,28 +29,6 @@ INSTANTIATE_TEST_SUITE_P(Rounds, RoundInterstitialTest,
                                            Between{3, 0, false}, Between{4, 0, true},
                                            Between{4, 1, false}, Between{5, 0, false},
                                            Between{6, 0, true}, Between{7, 0, false}));
-
-TEST(MatchReportsTest, AnInterstitialIsShownWhenReadyAndLoadedWhenNot) {
-  engine::App app;
-  struct CountingAds final : engine::Advertising {
-    bool ready = false;
-    int shown = 0, loaded = 0;
-    void SetListener(engine::AdListener*) override {}
-    void Start(const engine::AdSettings&) override {}
-    void SetCanRequestAds(bool) override {}
-    void Load(engine::AdFormat) override { ++loaded; }
-    bool IsReady(engine::AdFormat) const override { return ready; }
-    bool Show(engine::AdFormat) override { return ++shown > 0; }
-  } ads;
-  app.services().SetAds(&ads);
-  match::ShowInterstitialAd(app);
-  EXPECT_EQ(ads.shown, 0);
-  EXPECT_EQ(ads.loaded, 1);
-  ads.ready = true;
-  match::ShowInterstitialAd(app);
-  EXPECT_EQ(ads.shown, 1);
-  app.services().SetAds(nullptr);
-}
 
 }  // namespace
 }  // namespace ingame_test

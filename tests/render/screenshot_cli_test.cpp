@@ -252,17 +252,18 @@ TEST(PlayCommandTest, TheWindowShowsWhatTheScreenshotShows) {
 
 // With no command and no scene the window opens on the main menu: its frame matches the main
 // menu's screenshot, and not the art gallery's.
-TEST(PlayCommandTest, WithoutASceneTheWindowOpensOnTheMainMenu) {
-  const fs::path windowShot = Temp("render_cli_default.png"), menu = Temp("render_cli_menu.png"),
+// A first launch starts in the first scene, which sends a new player to the consent scene.
+TEST(PlayCommandTest, WithoutASceneAFirstLaunchOpensOnTheConsentScene) {
+  const fs::path windowShot = Temp("render_cli_default.png"), menu = Temp("render_cli_consent.png"),
                  gallery = Temp("render_cli_gallery_default.png");
   const auto data = [](const char* name) { return Temp(name).string(); };
   fs::remove_all(data("render_cli_default_data"));
   Result play = RunCribbage(
       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
        "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
-      {"--size", "640x360", "--frames", "2", "--data-dir", data("render_cli_default_data")});
+      {"--size", "640x360", "--frames", "3", "--data-dir", data("render_cli_default_data")});
   ASSERT_EQ(play.status, 0) << play.err;
-  for (const auto& [scene, out] : {std::pair{"main", menu}, std::pair{"gallery", gallery}}) {
+  for (const auto& [scene, out] : {std::pair{"consent", menu}, std::pair{"gallery", gallery}}) {
     fs::remove_all(data("render_cli_default_shot"));
     Result shot =
         RunCribbage({}, {"screenshot", "--data-dir", data("render_cli_default_shot"), "--scene",

@@ -11,7 +11,10 @@
 
 #include "platform/Advertising.h"
 #include "platform/Analytics.h"
+#include "platform/App.h"
 #include "platform/DateTime.h"
+#include "platform/Scene.h"
+#include "services/VantageController.h"
 
 namespace fake {
 
@@ -45,6 +48,7 @@ struct Reports final : engine::PrimaryAnalytics, engine::EventAnalytics, engine:
     for (const auto& parameter : p) {
       line += " " + parameter.name + "=";
       if (auto* text = std::get_if<std::string>(&parameter.value)) line += *text;
+      if (auto* whole = std::get_if<int64_t>(&parameter.value)) line += std::to_string(*whole);
     }
     lines.push_back(line);
   }
@@ -68,6 +72,15 @@ struct Reports final : engine::PrimaryAnalytics, engine::EventAnalytics, engine:
     app.services().SetPathAnalytics(this);
   }
 };
+
+// The run's front of the primary service, for a test that builds no scene: it takes the
+// services the app has now.
+inline services::VantageController& AddVantageController(engine::App& app) {
+  return app.scenes()
+      .persistent()
+      .CreateObject("VantageController")
+      .AddComponent<services::VantageController>();
+}
 
 inline engine::DateTime At(int year, int month, int day, int hour, int minute, int second) {
   return engine::DateTime::FromCivil({year, month, day, hour, minute, second}).value();

@@ -15,6 +15,7 @@
 #include "platform/Render.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "tests/render/FakeText.h"
+#include "tests/services/ServiceFakes.h"
 #include "ui/VersionHandler.h"
 
 namespace {
@@ -66,6 +67,7 @@ struct LinkFixture : testing::Test {
     app.services().SetPrimaryAnalytics(&analytics);
     app.services().SetEventAnalytics(&analytics);
     app.services().SetPathAnalytics(&analytics);
+    fake::AddVantageController(app);
     SceneObject& canvas = app.scenes().active().CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     SceneObject& terms = canvas.AddChild("Terms");

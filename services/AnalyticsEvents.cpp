@@ -1,0 +1,331 @@
+// The event table: each happening sent to the third service (through Analytics), the primary
+// one (through VantageController) and the second one, in that order unless a row says otherwise.
+#include "services/AnalyticsEvents.h"
+
+#include <iterator>
+
+#include "persist/PrefKeys.h"
+#include "platform/Advertising.h"
+#include "platform/App.h"
+#include "services/Analytics.h"
+#include "services/Reports.h"
+#include "services/VantageController.h"
+
+namespace services {
+namespace {
+
+constexpr const char* kFirstSessionPart = "FirstSession";
+constexpr const char* kFirstSessionSuffix = "_FirstSession";
+constexpr const char* kWon = "Win";
+constexpr const char* kLost = "Lose";
+constexpr const char* kFeedbackParameter = "feedback_text";
+constexpr const char* kScoreDiffParameter = "score_diff";
+constexpr const char* kActionParameter = "action";
+constexpr const char* kCoinCurrency = "coin";
+// The counts of parameters the predefined events carry.
+constexpr int kLevelUpParameters = 2;
+constexpr int kLevelStartParameters = 1;
+constexpr int kLevelEndParameters = 3;
+constexpr int kSpendParameters = 3;
+constexpr int kImpressionParameters = 5;
+constexpr int kNoImpressionParameters = 2;
+
+VantageController* Primary(engine::App& app) {
+  return VantageController::Instance(app);
+}
+
+void Custom(engine::App& app, std::string_view name) {
+  if (VantageController* primary = Primary(app)) primary->SendCustomEvent(name);
+}
+
+void Second(engine::App& app, std::string_view name, std::string_view payload = {}) {
+  app.services().eventAnalytics().LogEvent(name, payload);
+}
+
+// The same name as a custom event of the primary service and an event of the second one.
+void Named(engine::App& app, std::string_view name) {
+  Custom(app, name);
+  Second(app, name);
+}
+
+float StoredLevel(engine::App& app) {
+  return static_cast<float>(persist::Get(app.prefs(), persist::kLevel));
+}
+
+bool FirstSession(engine::App& app) {
+  return persist::Get(app.prefs(), persist::kFirstSession) == 1;
+}
+
+void AdNotThere(engine::App& app, const char* pathPart, const char* format) {
+  Analytics::LogEvent(app, "Ads", pathPart, StoredLevel(app));
+  if (VantageController* primary = Primary(app)) {
+    primary->SendAdImpressionEvent(kNoImpressionParameters, kFallbackPlatformLabel, format, {}, {},
+                                   {}, kNoDouble);
+  }
+  Second(app, format);
+}
+
+void Impression(engine::App& app, engine::AdFormat format, const engine::AdImpression& shown) {
+  const bool rewarded = format == engine::AdFormat::Rewarded;
+  app.services().pathAnalytics().LogAdShown(format, shown.network, shown.adSpace);
+  if (VantageController* primary = Primary(app)) {
+    primary->SendAdImpressionEvent(kImpressionParameters, kMediationPlatformLabel,
+                                   rewarded ? "Rewarded" : "Interstitial", shown.network, {},
+                                   shown.currency, shown.revenue);
+  }
+  Second(app, rewarded ? "rewarded_ad_shown" : "ad_impression");
+  app.services().eventAnalytics().LogAdRevenue(shown.revenue, shown.currency, format,
+                                               shown.network);
+}
+
+struct CosmeticNames {
+  ItemTypes type;
+  const char* pathPart;
+};
+
+CosmeticNames NamesOf(Cosmetic item) {
+  switch (item) {
+    case Cosmetic::Background:
+      return {ItemTypes::background, "BackgroundBought"};
+    case Cosmetic::CardStyle:
+      return {ItemTypes::suit_style, "SuitStyleBought"};
+    case Cosmetic::CardBack:
+      break;
+  }
+  return {ItemTypes::card_back, "CardBackBought"};
+}
+
+}  // namespace
+
+std::string FeedbackPayload(std::string_view text) {
+  return "{" + JsonString(kFeedbackParameter) + ":" + JsonString(text) + "}";
+}
+
+std::string GameStartedPayload(std::string_view difficultyName) {
+  return "{\"difficulty\":" + JsonString(difficultyName) + "}";
+}
+
+std::string RoundEndPayload(int scoreDiff) {
+  return "{\"score_diff\":" + std::to_string(scoreDiff) + "}";
+}
+
+// No spaces, but one before "score".
+std::string GameOverPayload(std::string_view action, std::string_view result, int difference) {
+  return "{\"action\":" + JsonString(action) + ",\"winlose\":" + JsonString(result) +
+         ", \"score\":" + std::to_string(difference) + "}";
+}
+
+std::string SurrenderPayload(std::string_view action) {
+  return "{\"action\":" + JsonString(action) + "}";
+}
+
+// One space after each comma; the price goes as a string.
+std::string MoneySpentPayload(std::string_view type, int price) {
+  return "{\"type\":" + JsonString(type) + ", \"currency\":" + JsonString(kCoinCurrency) +
+         ", \"cost\":" + JsonString(std::to_string(price)) + "}";
+}
+
+std::string CompletedName(int dif) {
+  return std::string(persist::DifficultyName(dif)) + "GameCompleted";
+}
+
+std::string SurrenderedName(int dif) {
+  return std::string(persist::DifficultyName(dif)) + "GameSurrendered";
+}
+
+void ReportFirstOpen(engine::App& app) {
+  Second(app, "first_open");
+}
+
+void ReportConsentAccepted(engine::App& app) {
+  Analytics::LogEvent(app, "Consent", "Accept");
+  Named(app, "privacy_policy_accepted");
+}
+
+void ReportPrivacyPolicyOpened(engine::App& app) {
+  Analytics::LogEvent(app, "Consent", "PrivacyPolicy");
+  Named(app, "privacy_policy_popup");
+}
+
+void ReportMainMenuStarted(engine::App& app) {
+  Analytics::LogScreen(app, "Main Menu");
+  Named(app, "main_menu");
+}
+
+void ReportLowOnCoins(engine::App& app) {
+  Analytics::LogEvent(app, "General", "LowCoin", StoredLevel(app));
+  Named(app, "low_on_coins");
+}
+
+void ReportMissedYouCollected(engine::App& app) {
+  Analytics::LogEvent(app, "Notification", "MissedYouNotificationCollected");
+  Named(app, "missed_you_notification_collected");
+}
+
+void ReportFeedback(engine::App& app, std::string_view text) {
+  Analytics::LogEvent(app, "Feedback", text);
+  if (VantageController* primary = Primary(app)) {
+    primary->SendCustomEvent("feedback", kFeedbackParameter, text);
+  }
+  Second(app, "feedback", FeedbackPayload(text));
+}
+
+void ReportTutorialOpened(engine::App& app) {
+  if (VantageController* primary = Primary(app)) primary->SendTutorialStartEvent();
+  Second(app, "tutorial_start");
+}
+
+void ReportTutorialClosed(engine::App& app) {
+  if (VantageController* primary = Primary(app)) primary->SendTutorialEndEvent();
+  Second(app, "tutorial_end");
+}
+
+void ReportProfileOpened(engine::App& app) {
+  Named(app, "open_profile");
+}
+
+void ReportProfileClosed(engine::App& app) {
+  Named(app, "close_profile");
+}
+
+void ReportDailyRewardTaken(engine::App& app) {
+  Analytics::LogEvent(app, "General", "DailyRewardTaken", StoredLevel(app));
+  Named(app, "daily_reward_taken");
+}
+
+void ReportDailyNotificationSet(engine::App& app) {
+  Analytics::LogEvent(app, "Notification", "DailyRewardNotificationSet");
+  Named(app, "daily_reward_notification_set");
+}
+
+void ReportDailyNotificationClicked(engine::App& app) {
+  Analytics::LogEvent(app, "Notification", "DailyRewardNotificationClicked");
+  Named(app, "daily_reward_notification_clicked");
+}
+
+void ReportMissedYouNotificationSet(engine::App& app) {
+  Analytics::LogEvent(app, "Notification", "MissedYouNotificationSet");
+  Named(app, "missed_you_notification_set");
+}
+
+void ReportMissedYouNotificationPostponed(engine::App& app) {
+  Analytics::LogEvent(app, "Notification", "MissedYouNotificationPostponed");
+  Named(app, "missed_you_notification_postponed");
+}
+
+// The bet screen's order: the first-session path, the level start, the game path, the payload.
+void ReportGameStarted(engine::App& app, int dif) {
+  const std::string_view name = persist::DifficultyName(dif);
+  if (FirstSession(app))
+    Analytics::LogEvent(app, kFirstSessionPart, "GameStarted_FirstSession", name);
+  if (VantageController* primary = Primary(app)) {
+    primary->SendLevelStartEvent(kLevelStartParameters, name);
+  }
+  Analytics::LogEvent(app, "Game", "GameStarted", name, StoredLevel(app));
+  Second(app, "level_start", GameStartedPayload(name));
+}
+
+void ReportGameScreen(engine::App& app, int dif) {
+  Analytics::LogScreen(app, persist::DifficultyName(dif));
+}
+
+void ReportRoundStart(engine::App& app) {
+  Named(app, "round_start");
+}
+
+void ReportRoundEnd(engine::App& app, int scoreDiff) {
+  if (VantageController* primary = Primary(app)) {
+    primary->SendCustomEvent("round_end", kScoreDiffParameter, {}, kNoDouble, scoreDiff);
+  }
+  Second(app, "round_end", RoundEndPayload(scoreDiff));
+}
+
+void ReportGameOver(engine::App& app, int dif, bool won, int difference) {
+  const std::string action = CompletedName(dif);
+  const char* result = won ? kWon : kLost;
+  const auto value = static_cast<float>(difference);
+  if (FirstSession(app)) {
+    Analytics::LogEvent(app, kFirstSessionPart, action + kFirstSessionSuffix, result, value);
+  }
+  Analytics::LogEvent(app, "Game", action, result, value);
+  if (VantageController* primary = Primary(app)) {
+    primary->SendLevelEndEvent(kLevelEndParameters, action, result, difference);
+  }
+  Second(app, "level_end", GameOverPayload(action, result, difference));
+}
+
+void ReportSurrender(engine::App& app, int dif, int difference) {
+  const std::string action = SurrenderedName(dif);
+  const auto value = static_cast<float>(difference);
+  if (FirstSession(app)) {
+    Analytics::LogEvent(app, kFirstSessionPart, action + kFirstSessionSuffix, value);
+  }
+  Analytics::LogEvent(app, "Game", action, value);
+  if (VantageController* primary = Primary(app)) {
+    primary->SendCustomEvent("level_exit", kActionParameter, action);
+  }
+  Second(app, "level_exit", SurrenderPayload(action));
+}
+
+void ReportCosmeticBought(engine::App& app, Cosmetic item, int index, int price) {
+  const CosmeticNames names = NamesOf(item);
+  Analytics::LogEvent(app, "Shop", names.pathPart, std::to_string(index),
+                      static_cast<float>(persist::Get(app.prefs(), persist::kCoin)));
+  if (VantageController* primary = Primary(app)) {
+    primary->SendMoneySpendEvent(kSpendParameters, names.type, CurrencyUsed::coin, price);
+  }
+  Second(app, "money_spent", MoneySpentPayload(ItemTypeName(names.type), price));
+}
+
+void ReportLevelUp(engine::App& app, int newLevel) {
+  if (VantageController* primary = Primary(app)) {
+    primary->SendLevelUpEvent(kLevelUpParameters, persist::Get(app.prefs(), persist::kPlayerName),
+                              newLevel);
+  }
+  Second(app, "level_up");
+}
+
+void ReportFirstInterstitialRequest(engine::App& app) {
+  Analytics::LogEvent(app, "Ads", "FirstInterstitialAdShowed", StoredLevel(app));
+  Named(app, "first_ad_impression");
+}
+
+void ReportInterstitialShown(engine::App& app) {
+  Analytics::LogEvent(app, "Ads", "InterstitialAdShowed", StoredLevel(app));
+}
+
+void ReportInterstitialNotLoaded(engine::App& app) {
+  AdNotThere(app, "InterstitialAdDidNotLoad", "interstitial_ad_did_not_load");
+}
+
+void ReportRewardedNotReady(engine::App& app) {
+  AdNotThere(app, "RewardedAdNotShowed", "rewarded_ad_not_shown");
+}
+
+void ReportFirstRewardGranted(engine::App& app) {
+  Analytics::LogEvent(app, "Ads", "FirstRewardedAdShowed", StoredLevel(app));
+  Named(app, "first_ad_reward");
+}
+
+void ReportRewardGranted(engine::App& app) {
+  Analytics::LogEvent(app, "Ads", "RewardedAdWatched", StoredLevel(app));
+}
+
+void ReportInterstitialImpression(engine::App& app, const engine::AdImpression& impression) {
+  Impression(app, engine::AdFormat::Interstitial, impression);
+}
+
+void ReportRewardedImpression(engine::App& app, const engine::AdImpression& impression) {
+  Impression(app, engine::AdFormat::Rewarded, impression);
+}
+
+void ReportRevenueTier(engine::App& app, int tier) {
+  // Tier 1, 2, 3: the third service's part and the name of the other two.
+  static constexpr const char* kTiers[][2] = {
+      {"Minnow", "minnow"}, {"Dolphin", "dolphin"}, {"Whale", "whale"}};
+  if (tier < 1 || tier > static_cast<int>(std::size(kTiers))) return;
+  Analytics::LogEvent(app, "Monetizer", kTiers[tier - 1][0]);
+  Named(app, kTiers[tier - 1][1]);
+}
+
+}  // namespace services

@@ -1,0 +1,85 @@
+// A first launch with house ads always ready: the bot passes the consent scene by a touch, plays
+// games from the menu through the interstitials and the bet screen's video, and the next launch
+// goes straight to the menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bot/MenuDriver.h"
+#include "bot/StartAndAds.h"
+#include "persist/PrefKeys.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/Scene.h"
+#include "platform/ads/HouseAds.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// One launch of the app on a store that outlives it, with the desktop's house ads.
+struct Launch {
+  explicit Launch(engine::PreferenceStore& prefs) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    app->SetPreferenceStore(&prefs);
+    app->services().SetAds(&ads);
+    scenes::RegisterScenes(*app);
+    app->scenes().LoadSceneImmediately(scenes::kFirst);
+  }
+  ~Launch() { app.reset(); }  // before the ads its panels tell
+  std::string Scene() { return app->scenes().active().name(); }
+
+  std::unique_ptr<engine::App> app = std::make_unique<engine::App>();
+  engine::ads::HouseAds ads{*app, {}};
+};
+
+TEST(FirstLaunchTest, ATouchOnAcceptReachesTheMenuAndTheNextLaunchSkipsConsent) {
+  engine::MemoryPreferenceStore prefs;
+  {
+    Launch first(prefs);
+    engine::HeadlessRunner run(*first.app);
+    run.RunFrames(2);
+    EXPECT_EQ(first.Scene(), scenes::kConsent);
+    ASSERT_TRUE(bot::PassConsent(run));
+    EXPECT_EQ(first.Scene(), scenes::kMain);
+    EXPECT_EQ(persist::Get(prefs, persist::kFirstTime), 1);
+    EXPECT_EQ(persist::Get(prefs, persist::kConsent), 1);
+    EXPECT_TRUE(first.ads.started());
+    EXPECT_TRUE(first.ads.startSettings().userConsent);
+    EXPECT_TRUE(first.ads.IsReady(engine::AdFormat::Interstitial));
+    EXPECT_TRUE(first.ads.IsReady(engine::AdFormat::Rewarded));
+  }
+  Launch again(prefs);
+  engine::HeadlessRunner(*again.app).RunFrames(2);
+  EXPECT_EQ(again.Scene(), scenes::kMain);
+  EXPECT_TRUE(again.ads.started());
+}
+
+TEST(FirstLaunchTest, GamesFromAFirstLaunchGetPastEveryAdAndABrokePlayerWatchesToPlay) {
+  engine::MemoryPreferenceStore prefs;
+  Launch launch(prefs);
+  int afterVideo = 0;
+  for (int game = 0; game < 3; ++game) {
+    if (game > 0) launch.app->scenes().LoadSceneImmediately(scenes::kMain);
+    // Everything staked on the first game; a loss leaves a video as the only way to play on.
+    bot::MenuDriver driver(bot::StyleOfLevel(0, game), {}, {3, 1000000});
+    driver.Run(*launch.app);
+    const bot::MenuGame& g = driver.result();
+    ASSERT_TRUE(g.started) << g.why;
+    ASSERT_EQ(g.game.end, bot::GameEnd::Finished) << g.game.where;
+    EXPECT_TRUE(g.backAtMenu);
+    EXPECT_FALSE(launch.ads.showing());
+    if (g.coinsBefore < 100) {
+      ++afterVideo;
+      EXPECT_EQ(g.stake, 100);
+      EXPECT_EQ(persist::Get(prefs, persist::kStartGameRewardedAd), 0);
+    }
+  }
+  EXPECT_GT(afterVideo, 0);
+  EXPECT_EQ(persist::Get(prefs, persist::kFirstInterstitial), 1);
+  EXPECT_EQ(persist::Get(prefs, persist::kTotalWin) + persist::Get(prefs, persist::kTotalLose), 3);
+}
+
+}  // namespace
