@@ -324,6 +324,8 @@ const app::CommandRegistration kRegistration({
     "  --data-dir DIR   play on the profile in DIR, whose coins, experience and statistics the\n"
     "                   games change (its count settings are put back at the end); without it\n"
     "                   a new profile in memory is used and nothing on disk is touched\n"
+    "The run starts in the first scene; on a first launch the bot accepts the consent scene\n"
+    "with a touch, and it closes every house ad as soon as it can (a video is waited out).\n"
     "Each game starts at the main menu: the bot opens the bet screen, presses the difficulty,\n"
     "types the stake, presses play, and leaves through the end screen. A run stops with exit\n"
     "status 1 when the bet screen cannot start a game (too few coins, no video).\n"
