@@ -57,6 +57,36 @@ TEST(FirstLaunchTest, ATouchOnAcceptReachesTheMenuAndTheNextLaunchSkipsConsent) 
   EXPECT_TRUE(again.ads.started());
 }
 
+// Through the real screens: the bet screen's video starts a game and pays nothing, the menu's
+// next one pays max(100, level x 25) once it has played to its end.
+TEST(FirstLaunchTest, TheBetScreensVideoPaysNothingAndTheMenusNextVideoPaysTheLevelsCoins) {
+  engine::MemoryPreferenceStore prefs;
+  Launch launch(prefs);
+  engine::HeadlessRunner run(*launch.app);
+  ASSERT_TRUE(bot::PassConsent(run));
+  persist::Set(prefs, persist::kLevel, 8);
+  persist::Set(prefs, persist::kCoin, 60);
+  ASSERT_TRUE(run.TapObject("MenuCanvas/Menu/PlayButton"));
+  ASSERT_TRUE(run.TapObject("BetCanvas/Panel/WatchAdButton"));
+  run.RunFrames(2);
+  EXPECT_EQ(launch.Scene(), scenes::kIngame);
+  EXPECT_TRUE(launch.ads.showing());
+  ASSERT_TRUE(bot::ClearAdPanels(run));
+  run.RunFrames(2);
+  EXPECT_EQ(persist::Get(prefs, persist::kCoin), 60);
+  EXPECT_EQ(persist::Get(prefs, persist::kStartGameRewardedAd), 0);
+
+  launch.app->scenes().LoadSceneImmediately(scenes::kMain);
+  run.RunFrames(2);
+  ASSERT_TRUE(run.TapObject("MenuCanvas/Menu/Rewards/WatchButton"));
+  ASSERT_TRUE(run.TapObject("WatchAdCanvas/Panel/OkButton"));
+  EXPECT_TRUE(launch.ads.showing());
+  ASSERT_TRUE(bot::ClearAdPanels(run));
+  run.RunFrames(1);
+  EXPECT_EQ(persist::Get(prefs, persist::kCoin), 60 + 200);
+  EXPECT_TRUE(launch.app->scenes().Find("GiftCanvas")->activeSelf());
+}
+
 TEST(FirstLaunchTest, GamesFromAFirstLaunchGetPastEveryAdAndABrokePlayerWatchesToPlay) {
   engine::MemoryPreferenceStore prefs;
   Launch launch(prefs);
