@@ -7,6 +7,9 @@
 
 #include "bot/MenuDriver.h"
 #include "bot/StartAndAds.h"
+#include "match/Card.h"
+#include "match/GameManager.h"
+#include "persist/FirstRun.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -14,8 +17,10 @@
 #include "platform/Scene.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "services/Ads.h"
 
 namespace {
 
@@ -110,6 +115,32 @@ TEST(FirstLaunchTest, GamesFromAFirstLaunchGetPastEveryAdAndABrokePlayerWatchesT
   EXPECT_GT(afterVideo, 0);
   EXPECT_EQ(persist::Get(prefs, persist::kFirstInterstitial), 1);
   EXPECT_EQ(persist::Get(prefs, persist::kTotalWin) + persist::Get(prefs, persist::kTotalLose), 3);
+}
+
+// An interstitial over the cut's fan: a touch on a card beneath it cuts nothing until it closes.
+TEST(FirstLaunchTest, AnAdOverTheTableKeepsItsTouchesFromTheCards) {
+  engine::MemoryPreferenceStore prefs;
+  Launch launch(prefs);
+  engine::App& app = *launch.app;
+  persist::InitialiseFirstRun(prefs, app.wallClock());
+  scenes::CreateRunObjects(app);
+  app.scenes().LoadSceneImmediately(scenes::kIngame);
+  engine::HeadlessRunner run(app);
+  run.RunFrames(1);
+  services::Ads::Initialize(app);
+  auto* gm = app.scenes().Find("GameManager")->GetComponent<match::GameManager>();
+  ASSERT_TRUE(run.RunUntil([gm] { return gm->phase == match::phases::START; }, 1200));
+  run.RunFrames(300);  // the fan has long settled
+  services::Ads::ShowInterstitialAd(app);
+  ASSERT_TRUE(launch.ads.showing());
+  run.RunFrames(1);
+  const engine::Vec2 card = gm->CardOf(gm->startCards[51])->object().WorldPosition().xy();
+  run.TapWorld(card);
+  run.RunFrames(30);
+  EXPECT_EQ(gm->phase, match::phases::START);
+  ASSERT_TRUE(bot::ClearAdPanels(run));
+  run.TapWorld(card);
+  EXPECT_TRUE(run.RunUntil([gm] { return gm->phase != match::phases::START; }, 60));
 }
 
 }  // namespace
