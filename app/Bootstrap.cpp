@@ -108,6 +108,8 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_->SetPreferenceStore(s->store_.get());
   s->app_->SetDataFolder(dataFolder);
   s->app_->SetFontMetrics(s->fonts_.get());
+  // Before the run objects: the analytics front asks the primary service once, at its creation.
+  s->analytics_ = engine::InstallLocalAnalytics(*s->app_);
   art::InstallResources(s->app_->resources());
   scenes::RegisterScenes(*s->app_);
   scenes::CreateRunObjects(*s->app_);

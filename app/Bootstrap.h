@@ -11,6 +11,7 @@
 #include "platform/App.h"
 #include "platform/Driver.h"
 #include "platform/PreferenceStore.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/text/TtfText.h"
 
 namespace app {
@@ -63,6 +64,7 @@ class Session {
   Session() = default;
   std::unique_ptr<engine::PreferenceStore> store_;
   std::unique_ptr<text::TtfText> fonts_;
+  std::unique_ptr<engine::LocalAnalytics> analytics_;  // none without a data folder
   std::unique_ptr<engine::App> app_;
 };
 

@@ -7,12 +7,14 @@
 #include "persist/PrefKeys.h"
 #include "platform/Advertising.h"
 #include "platform/App.h"
+#include "platform/JsonText.h"
 #include "services/Analytics.h"
-#include "services/Reports.h"
 #include "services/VantageController.h"
 
 namespace services {
 namespace {
+
+using engine::JsonString;
 
 constexpr const char* kFirstSessionPart = "FirstSession";
 constexpr const char* kFirstSessionSuffix = "_FirstSession";
