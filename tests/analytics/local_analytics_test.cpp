@@ -32,11 +32,12 @@ struct LocalAnalyticsTest : testing::Test {
   }
 
   testing_support::TempFolder folder;
+  std::unique_ptr<engine::LocalAnalytics> local;  // outlives the app, as in the game
   engine::App app;
 };
 
 TEST_F(LocalAnalyticsTest, EachReportIsOneLineNamingItsServiceAndKeepingThePayloadText) {
-  auto local = engine::InstallLocalAnalytics(app);
+  local = engine::InstallLocalAnalytics(app);
   ASSERT_TRUE(local);
   const std::string payload = R"({"action":"EasyGameCompleted","winlose":"Win", "score":86})";
   engine::Services& s = app.services();
@@ -73,7 +74,7 @@ TEST_F(LocalAnalyticsTest, EachReportIsOneLineNamingItsServiceAndKeepingThePaylo
 }
 
 TEST_F(LocalAnalyticsTest, EventsHeldBeforeTheWorkersAnswerAreWrittenAfterItInOrder) {
-  auto local = engine::InstallLocalAnalytics(app);
+  local = engine::InstallLocalAnalytics(app);
   auto& vantage = app.scenes()
                       .persistent()
                       .CreateObject("VantageController")
@@ -99,8 +100,8 @@ TEST_F(LocalAnalyticsTest, EventsHeldBeforeTheWorkersAnswerAreWrittenAfterItInOr
 }
 
 TEST_F(LocalAnalyticsTest, ALogThatCannotBeOpenedLeavesThePrimaryServiceNotReady) {
-  engine::LocalAnalytics local(folder.path() / "missing" / engine::AnalyticsLog::kFileName);
-  std::shared_ptr<const engine::ServiceReply> reply = local.CheckReady();
+  engine::LocalAnalytics missing(folder.path() / "missing" / engine::AnalyticsLog::kFileName);
+  std::shared_ptr<const engine::ServiceReply> reply = missing.CheckReady();
   while (!reply->done())
     std::this_thread::yield();
   EXPECT_FALSE(reply->ok());
