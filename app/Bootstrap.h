@@ -12,6 +12,7 @@
 #include "platform/Driver.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ads/HouseAds.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/text/TtfText.h"
 
 namespace app {
@@ -66,6 +67,7 @@ class Session {
   std::unique_ptr<engine::PreferenceStore> store_;
   std::unique_ptr<text::TtfText> fonts_;
   std::unique_ptr<engine::ads::HouseAds> ads_;
+  std::unique_ptr<engine::LocalAnalytics> analytics_;  // none without a data folder
   std::unique_ptr<engine::App> app_;
 };
 
