@@ -80,6 +80,8 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
     s->app_->services().SetNotifications(s->notifications_.get());
   }
   s->app_->SetFontMetrics(s->fonts_.get());
+  // Before the run objects: the analytics front asks the primary service once, at its creation.
+  s->analytics_ = engine::InstallLocalAnalytics(*s->app_);
   art::InstallResources(s->app_->resources());
   s->ads_ = std::make_unique<engine::ads::HouseAds>(*s->app_,
                                                     HouseAdSettingsFromEnvironment(appConfig.seed));

@@ -13,6 +13,7 @@
 #include "platform/Notifications.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ads/HouseAds.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/text/TtfText.h"
 
 namespace app {
@@ -72,6 +73,7 @@ class Session {
   std::unique_ptr<engine::Notifications> notifications_;
   std::unique_ptr<text::TtfText> fonts_;
   std::unique_ptr<engine::ads::HouseAds> ads_;
+  std::unique_ptr<engine::LocalAnalytics> analytics_;  // none without a data folder
   std::unique_ptr<engine::App> app_;
 };
 

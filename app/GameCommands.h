@@ -54,6 +54,8 @@ inline constexpr Command kAutoplayCommand{
     "                   a new profile in memory is used and nothing on disk is touched\n"
     "  --open-notification ID  with --data-dir: the run starts as if the player had tapped\n"
     "                   notification ID (`cribbage notifications` lists them)\n"
+    "The run starts in the first scene; on a first launch the bot accepts the consent scene\n"
+    "with a touch, and it closes every house ad as soon as it can (a video is waited out).\n"
     "Each game starts at the main menu: the bot opens the bet screen, presses the difficulty,\n"
     "types the stake, presses play, and leaves through the end screen. A run stops with exit\n"
     "status 1 when the bet screen cannot start a game (too few coins, no video).\n"

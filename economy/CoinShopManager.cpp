@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Ui.h"
-#include "services/Reports.h"
+#include "services/AnalyticsEvents.h"
 #include "ui/MainMenuButtons.h"
 
 namespace economy {
@@ -23,32 +23,21 @@ constexpr size_t kPickerButton = 2;
 constexpr size_t kPickerOwnedMark = 0;
 constexpr size_t kPickerPriceLabel = 1;
 
-constexpr const char* kSpendEvent = "spend_virtual_currency";
-constexpr const char* kMoneySpentEvent = "money_spent";
-constexpr const char* kCurrency = "coin";
-
-// The analytics names of a kind: the item type and the third service's part.
-struct ItemNames {
-  const char* type;
-  const char* bought;
-};
-constexpr ItemNames kItemNames[] = {{"card_back", "CardBackBought"},
-                                    {"suit_style", "SuitStyleBought"},
-                                    {"background", "BackgroundBought"}};
+// The analytics front names the kinds in its own order.
+services::Cosmetic ReportedKind(Cosmetic kind) {
+  switch (kind) {
+    case Cosmetic::CardBack:
+      return services::Cosmetic::CardBack;
+    case Cosmetic::CardType:
+      return services::Cosmetic::CardStyle;
+    case Cosmetic::Background:
+      break;
+  }
+  return services::Cosmetic::Background;
+}
 
 void ReportPurchase(engine::App& app, Cosmetic kind, int index) {
-  const ItemNames& names = kItemNames[static_cast<size_t>(kind)];
-  const int price = CosmeticPrice(kind, index);
-  engine::Services& services = app.services();
-  services.pathAnalytics().LogPath(
-      services::EventPath({"Shop", names.bought, std::to_string(index)}),
-      static_cast<float>(persist::Get(app.prefs(), persist::kCoin)));
-  services.primaryAnalytics().LogEvent(kSpendEvent, {{"item_name", std::string(names.type)},
-                                                     {"virtual_currency_name", kCurrency},
-                                                     {"value", int64_t{price}}});
-  services.eventAnalytics().LogEvent(
-      kMoneySpentEvent, std::string("{\"type\":\"") + names.type + "\", \"currency\":\"" +
-                            kCurrency + "\", \"cost\":\"" + std::to_string(price) + "\"}");
+  services::ReportCosmeticBought(app, ReportedKind(kind), index, CosmeticPrice(kind, index));
 }
 
 engine::SceneObject* ChildOf(engine::SceneObject* list, int index) {

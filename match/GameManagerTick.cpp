@@ -63,6 +63,8 @@ void GameManager::ClearInput() {
 void GameManager::ReadTouch() {
   touch = app().input().GetTouch();
   if (touch.phase != engine::TouchPhase::Began) return;
+  // A panel over the table (an ad) took the touch; the cards beneath never feel it.
+  if (app().ui().pointerOverUi()) return;
   engine::Camera* camera = app().mainCamera();
   if (!camera) return;
   engine::BoxCollider2D* hit = engine::Raycast(app(), camera->ScreenToWorld(touch.position));

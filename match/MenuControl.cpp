@@ -23,7 +23,8 @@ void MenuInput::Update() {
   }
   const engine::Touch& touch = input.GetTouch();
   if (touch.phase == engine::TouchPhase::Began) {
-    pressed_ = ControlAt(touch.position);
+    // A panel over the table (an ad) took the touch.
+    pressed_ = app().ui().pointerOverUi() ? nullptr : ControlAt(touch.position);
     if (pressed_) pressed_->Press(true);
   } else if (touch.phase == engine::TouchPhase::Ended && pressed_) {
     MenuControl* released = pressed_;

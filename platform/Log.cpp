@@ -36,11 +36,19 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+  WriteLine(level, message, true);
+}
+
+void Log::FileOnly(LogLevel level, std::string_view message) {
+  WriteLine(level, message, false);
+}
+
+void Log::WriteLine(LogLevel level, std::string_view message, bool console) {
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   std::string line =
       std::string("cribbage: ") + LevelName(level) + ": " + std::string(message) + "\n";
-  if (level >= s.consoleLevel) std::fputs(line.c_str(), stderr);
+  if (console && level >= s.consoleLevel) std::fputs(line.c_str(), stderr);
   if (s.file) {
     std::fputs(line.c_str(), s.file);
     std::fflush(s.file);

@@ -14,6 +14,9 @@ class Log {
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, message); }
   static void Write(LogLevel level, std::string_view message);
+  // A line for the file (and Recent) at its level that never reaches the console: a service's
+  // routine diagnostics, which read as faults to someone at a terminal.
+  static void FileOnly(LogLevel level, std::string_view message);
 
   // Appends every later line to this file as well; an empty path stops that.
   static void SetFile(const std::string& path);
@@ -22,6 +25,9 @@ class Log {
   // Keeps the last lines in memory so that tests can read what was said.
   static const std::string& Recent();
   static void ClearRecent();
+
+ private:
+  static void WriteLine(LogLevel level, std::string_view message, bool console);
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ void Ads::UpdateConsent() {
       engine::Log::Error("consent information not updated: " + error);
       return;
     }
-    engine::Log::Error("OnConsentInfoUpdated");
+    engine::Log::FileOnly(engine::LogLevel::Error, "OnConsentInfoUpdated");
     app.services().consent().LoadAndShowFormIfRequired([&app](const std::string& formError) {
       if (!formError.empty()) {
         engine::Log::Error("consent form failed: " + formError);
@@ -125,11 +125,19 @@ void Ads::ShowInterstitial() {
 }
 
 void Ads::ShowRewarded() {
-  if (mediation().IsReady(AdFormat::Rewarded)) {
-    mediation().Show(AdFormat::Rewarded);
-  } else {
-    ReportRewardedNotReady(app());
+  if (mediation().IsReady(AdFormat::Rewarded) && mediation().Show(AdFormat::Rewarded)) {
+    videoCompleted_ = false;
+    return;
   }
+  ReportRewardedNotReady(app());
+  ForgetStartGameVideo();
+}
+
+// A bet-screen video that did not play to its end leaves no mark that would cost the next
+// video its reward.
+void Ads::ForgetStartGameVideo() {
+  if (persist::Get(app().prefs(), persist::kStartGameRewardedAd) == 1)
+    persist::Set(app().prefs(), persist::kStartGameRewardedAd, 0);
 }
 
 void Ads::GrantReward() {
@@ -171,10 +179,12 @@ void Ads::OnInterstitialImpression(const engine::AdImpression& impression) {
 
 void Ads::OnVideoDismiss() {
   engine::Log::Info("OnVideoDismiss");
+  if (!videoCompleted_) ForgetStartGameVideo();
   mediation().Load(AdFormat::Rewarded);
 }
 
 void Ads::OnVideoComplete() {
+  videoCompleted_ = true;
   engine::PreferenceStore& prefs = app().prefs();
   // The bet screen's watch-and-start pays with the game, not with coins.
   if (persist::Has(prefs, persist::kStartGameRewardedAd) &&

@@ -79,10 +79,12 @@ class Ads : public engine::PersistentSingleton<Ads>, public engine::AdListener {
   void ShowInterstitial();
   void ShowRewarded();
   void GrantReward();
+  void ForgetStartGameVideo();
   engine::Advertising& mediation() const;
 
   std::string consentType_ = "GDPR";
   bool mediationStarted_ = false;
+  bool videoCompleted_ = false;  // the video on screen has played to its end
 };
 
 }  // namespace services

@@ -1,16 +1,26 @@
 // The third analytics service's paths.
 #include "services/Analytics.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "platform/App.h"
-#include "services/Reports.h"
 
 namespace services {
 namespace {
 
 constexpr std::string_view kScreenPath = "LogScreen:";
+constexpr std::string_view kEventPath = "LogEvent";
+
+std::string EventPath(std::initializer_list<std::string_view> parts) {
+  std::string path(kEventPath);
+  for (std::string_view part : parts) {
+    path += ':';
+    path += part;
+  }
+  return path;
+}
 
 void Log(engine::App& app, const std::string& path, std::optional<float> value = std::nullopt) {
   app.services().pathAnalytics().LogPath(path, value);

@@ -7,12 +7,14 @@
 #include "persist/PrefKeys.h"
 #include "platform/Advertising.h"
 #include "platform/App.h"
+#include "platform/JsonText.h"
 #include "services/Analytics.h"
-#include "services/Reports.h"
 #include "services/VantageController.h"
 
 namespace services {
 namespace {
+
+using engine::JsonString;
 
 constexpr const char* kFirstSessionPart = "FirstSession";
 constexpr const char* kFirstSessionSuffix = "_FirstSession";
@@ -50,6 +52,20 @@ void Named(engine::App& app, std::string_view name) {
 
 float StoredLevel(engine::App& app) {
   return static_cast<float>(persist::Get(app.prefs(), persist::kLevel));
+}
+
+// The commonest row: a path of two parts to the third service, then `name` to the other two.
+void Everywhere(engine::App& app, std::string_view part0, std::string_view part1,
+                std::string_view name) {
+  Analytics::LogEvent(app, part0, part1);
+  Named(app, name);
+}
+
+// The same with the stored level as the path's number.
+void EverywhereWithLevel(engine::App& app, std::string_view part0, std::string_view part1,
+                         std::string_view name) {
+  Analytics::LogEvent(app, part0, part1, StoredLevel(app));
+  Named(app, name);
 }
 
 bool FirstSession(engine::App& app) {
@@ -138,13 +154,11 @@ void ReportFirstOpen(engine::App& app) {
 }
 
 void ReportConsentAccepted(engine::App& app) {
-  Analytics::LogEvent(app, "Consent", "Accept");
-  Named(app, "privacy_policy_accepted");
+  Everywhere(app, "Consent", "Accept", "privacy_policy_accepted");
 }
 
 void ReportPrivacyPolicyOpened(engine::App& app) {
-  Analytics::LogEvent(app, "Consent", "PrivacyPolicy");
-  Named(app, "privacy_policy_popup");
+  Everywhere(app, "Consent", "PrivacyPolicy", "privacy_policy_popup");
 }
 
 void ReportMainMenuStarted(engine::App& app) {
@@ -153,13 +167,12 @@ void ReportMainMenuStarted(engine::App& app) {
 }
 
 void ReportLowOnCoins(engine::App& app) {
-  Analytics::LogEvent(app, "General", "LowCoin", StoredLevel(app));
-  Named(app, "low_on_coins");
+  EverywhereWithLevel(app, "General", "LowCoin", "low_on_coins");
 }
 
 void ReportMissedYouCollected(engine::App& app) {
-  Analytics::LogEvent(app, "Notification", "MissedYouNotificationCollected");
-  Named(app, "missed_you_notification_collected");
+  Everywhere(app, "Notification", "MissedYouNotificationCollected",
+             "missed_you_notification_collected");
 }
 
 void ReportFeedback(engine::App& app, std::string_view text) {
@@ -189,28 +202,25 @@ void ReportProfileClosed(engine::App& app) {
 }
 
 void ReportDailyRewardTaken(engine::App& app) {
-  Analytics::LogEvent(app, "General", "DailyRewardTaken", StoredLevel(app));
-  Named(app, "daily_reward_taken");
+  EverywhereWithLevel(app, "General", "DailyRewardTaken", "daily_reward_taken");
 }
 
 void ReportDailyNotificationSet(engine::App& app) {
-  Analytics::LogEvent(app, "Notification", "DailyRewardNotificationSet");
-  Named(app, "daily_reward_notification_set");
+  Everywhere(app, "Notification", "DailyRewardNotificationSet", "daily_reward_notification_set");
 }
 
 void ReportDailyNotificationClicked(engine::App& app) {
-  Analytics::LogEvent(app, "Notification", "DailyRewardNotificationClicked");
-  Named(app, "daily_reward_notification_clicked");
+  Everywhere(app, "Notification", "DailyRewardNotificationClicked",
+             "daily_reward_notification_clicked");
 }
 
 void ReportMissedYouNotificationSet(engine::App& app) {
-  Analytics::LogEvent(app, "Notification", "MissedYouNotificationSet");
-  Named(app, "missed_you_notification_set");
+  Everywhere(app, "Notification", "MissedYouNotificationSet", "missed_you_notification_set");
 }
 
 void ReportMissedYouNotificationPostponed(engine::App& app) {
-  Analytics::LogEvent(app, "Notification", "MissedYouNotificationPostponed");
-  Named(app, "missed_you_notification_postponed");
+  Everywhere(app, "Notification", "MissedYouNotificationPostponed",
+             "missed_you_notification_postponed");
 }
 
 // The bet screen's order: the first-session path, the level start, the game path, the payload.
@@ -286,8 +296,7 @@ void ReportLevelUp(engine::App& app, int newLevel) {
 }
 
 void ReportFirstInterstitialRequest(engine::App& app) {
-  Analytics::LogEvent(app, "Ads", "FirstInterstitialAdShowed", StoredLevel(app));
-  Named(app, "first_ad_impression");
+  EverywhereWithLevel(app, "Ads", "FirstInterstitialAdShowed", "first_ad_impression");
 }
 
 void ReportInterstitialShown(engine::App& app) {
@@ -303,8 +312,7 @@ void ReportRewardedNotReady(engine::App& app) {
 }
 
 void ReportFirstRewardGranted(engine::App& app) {
-  Analytics::LogEvent(app, "Ads", "FirstRewardedAdShowed", StoredLevel(app));
-  Named(app, "first_ad_reward");
+  EverywhereWithLevel(app, "Ads", "FirstRewardedAdShowed", "first_ad_reward");
 }
 
 void ReportRewardGranted(engine::App& app) {

@@ -84,11 +84,15 @@ SceneObject& CloseButton(SceneObject& panel, HouseAdPanel& ad) {
 }
 
 SceneObject& Frame(SceneObject& canvas, std::string_view picture, std::string title) {
+  // The veil and the panel are each drawn twice: the scene beneath fades further back and
+  // nothing of it shows through the panel.
   SceneObject& veil = Child(canvas, "Veil");
   Picture(veil, "UI/Blocker", kVeilSize, true);
+  Picture(Child(veil, "Shade"), "UI/Blocker", kVeilSize, true);
   veil.AddComponent<UiRect>(kVeilSize);
   SceneObject& panel = Child(canvas, "Panel");
   Picture(panel, picture, kPanelSize, true);
+  Picture(Child(panel, "Face"), picture, kPanelSize, true);
   panel.AddComponent<UiRect>(kPanelSize);
   SceneObject& ribbon = Child(panel, "Ribbon", kRibbonAt);
   Picture(ribbon, "UI/RibbonGold", kRibbonSize);
@@ -100,7 +104,7 @@ SceneObject& Frame(SceneObject& canvas, std::string_view picture, std::string ti
 }
 
 void Interstitial(SceneObject& panel, HouseAdPanel& ad) {
-  SceneObject& fan = Child(panel, "Fan", {-330, -10});
+  SceneObject& fan = Child(panel, "Fan", {-330, -30});
   for (int i = 0; i < 3; ++i) {
     SceneObject& card = Child(fan, "Card" + std::to_string(i), {(i - 1) * kFanStep, 0});
     card.localEulerAngles.z = (1 - i) * kFanDegrees;
@@ -109,11 +113,12 @@ void Interstitial(SceneObject& panel, HouseAdPanel& ad) {
   TextLabel& heading =
       Text(panel, "Heading", {250, 120}, "New looks for your table", 54, kInk, 640);
   heading.bold = true;
-  Text(panel, "Body", {250, -20},
+  Text(panel, "Body", {250, -60},
        "Card backs, card styles and whole tables wait in the shop. Win a few games and pick "
        "your favourite.",
        34, kMuted, 640);
-  Text(panel, "From", {250, -250}, "A message from the Cribbage house", 26, kMuted);
+  Picture(Child(panel, "Rule", {250, -185}), "UI/Solid", {420, 4}).color = kGold;
+  Text(panel, "From", {250, -235}, "A message from the Cribbage house", 26, kMuted);
   ad.closeButton = &CloseButton(panel, ad);
   SceneObject& wait = Child(panel, "Wait", kCornerAt);
   Picture(wait, "UI/ButtonRoundDark", {kRoundSize, kRoundSize}).color = Color{1, 1, 1, 0.6f};

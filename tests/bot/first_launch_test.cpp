@@ -7,6 +7,9 @@
 
 #include "bot/MenuDriver.h"
 #include "bot/StartAndAds.h"
+#include "match/Card.h"
+#include "match/GameManager.h"
+#include "persist/FirstRun.h"
 #include "persist/PrefKeys.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -14,8 +17,10 @@
 #include "platform/Scene.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "services/Ads.h"
 
 namespace {
 
@@ -57,6 +62,36 @@ TEST(FirstLaunchTest, ATouchOnAcceptReachesTheMenuAndTheNextLaunchSkipsConsent) 
   EXPECT_TRUE(again.ads.started());
 }
 
+// Through the real screens: the bet screen's video starts a game and pays nothing, the menu's
+// next one pays max(100, level x 25) once it has played to its end.
+TEST(FirstLaunchTest, TheBetScreensVideoPaysNothingAndTheMenusNextVideoPaysTheLevelsCoins) {
+  engine::MemoryPreferenceStore prefs;
+  Launch launch(prefs);
+  engine::HeadlessRunner run(*launch.app);
+  ASSERT_TRUE(bot::PassConsent(run));
+  persist::Set(prefs, persist::kLevel, 8);
+  persist::Set(prefs, persist::kCoin, 60);
+  ASSERT_TRUE(run.TapObject("MenuCanvas/Menu/PlayButton"));
+  ASSERT_TRUE(run.TapObject("BetCanvas/Panel/WatchAdButton"));
+  run.RunFrames(2);
+  EXPECT_EQ(launch.Scene(), scenes::kIngame);
+  EXPECT_TRUE(launch.ads.showing());
+  ASSERT_TRUE(bot::ClearAdPanels(run));
+  run.RunFrames(2);
+  EXPECT_EQ(persist::Get(prefs, persist::kCoin), 60);
+  EXPECT_EQ(persist::Get(prefs, persist::kStartGameRewardedAd), 0);
+
+  launch.app->scenes().LoadSceneImmediately(scenes::kMain);
+  run.RunFrames(2);
+  ASSERT_TRUE(run.TapObject("MenuCanvas/Menu/Rewards/WatchButton"));
+  ASSERT_TRUE(run.TapObject("WatchAdCanvas/Panel/OkButton"));
+  EXPECT_TRUE(launch.ads.showing());
+  ASSERT_TRUE(bot::ClearAdPanels(run));
+  run.RunFrames(1);
+  EXPECT_EQ(persist::Get(prefs, persist::kCoin), 60 + 200);
+  EXPECT_TRUE(launch.app->scenes().Find("GiftCanvas")->activeSelf());
+}
+
 TEST(FirstLaunchTest, GamesFromAFirstLaunchGetPastEveryAdAndABrokePlayerWatchesToPlay) {
   engine::MemoryPreferenceStore prefs;
   Launch launch(prefs);
@@ -80,6 +115,32 @@ TEST(FirstLaunchTest, GamesFromAFirstLaunchGetPastEveryAdAndABrokePlayerWatchesT
   EXPECT_GT(afterVideo, 0);
   EXPECT_EQ(persist::Get(prefs, persist::kFirstInterstitial), 1);
   EXPECT_EQ(persist::Get(prefs, persist::kTotalWin) + persist::Get(prefs, persist::kTotalLose), 3);
+}
+
+// An interstitial over the cut's fan: a touch on a card beneath it cuts nothing until it closes.
+TEST(FirstLaunchTest, AnAdOverTheTableKeepsItsTouchesFromTheCards) {
+  engine::MemoryPreferenceStore prefs;
+  Launch launch(prefs);
+  engine::App& app = *launch.app;
+  persist::InitialiseFirstRun(prefs, app.wallClock());
+  scenes::CreateRunObjects(app);
+  app.scenes().LoadSceneImmediately(scenes::kIngame);
+  engine::HeadlessRunner run(app);
+  run.RunFrames(1);
+  services::Ads::Initialize(app);
+  auto* gm = app.scenes().Find("GameManager")->GetComponent<match::GameManager>();
+  ASSERT_TRUE(run.RunUntil([gm] { return gm->phase == match::phases::START; }, 1200));
+  run.RunFrames(300);  // the fan has long settled
+  services::Ads::ShowInterstitialAd(app);
+  ASSERT_TRUE(launch.ads.showing());
+  run.RunFrames(1);
+  const engine::Vec2 card = gm->CardOf(gm->startCards[51])->object().WorldPosition().xy();
+  run.TapWorld(card);
+  run.RunFrames(30);
+  EXPECT_EQ(gm->phase, match::phases::START);
+  ASSERT_TRUE(bot::ClearAdPanels(run));
+  run.TapWorld(card);
+  EXPECT_TRUE(run.RunUntil([gm] { return gm->phase != match::phases::START; }, 60));
 }
 
 }  // namespace

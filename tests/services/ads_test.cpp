@@ -85,6 +85,26 @@ TEST_F(AdsTest, TheBetScreensVideoPaysNothingAndTheNextMenuVideoPaysOnTheFrameTi
   EXPECT_EQ(std::count(mediation.calls.begin(), mediation.calls.end(), "load rewarded"), 3 + 2);
 }
 
+// A bet-screen video skipped early, or not there to show, does not take the next one's reward.
+TEST_F(AdsTest, ABetScreenVideoThatDidNotPlayOutCostsTheNextVideoNothing) {
+  const int coins = Get(persist::kCoin);
+  persist::Set(prefs, persist::kStartGameRewardedAd, 1);
+  mediation.rewardedReady = true;
+  Ads::ShowRewardedAd(app);
+  mediation.listener->OnAdDismissed(AdFormat::Rewarded);
+  EXPECT_EQ(Get(persist::kStartGameRewardedAd), 0);
+  persist::Set(prefs, persist::kStartGameRewardedAd, 1);
+  Ads::ShowRewardedAd(app);  // none ready
+  EXPECT_EQ(Get(persist::kStartGameRewardedAd), 0);
+
+  mediation.rewardedReady = true;
+  Ads::ShowRewardedAd(app);
+  mediation.listener->OnRewardedCompleted();
+  mediation.listener->OnAdDismissed(AdFormat::Rewarded);
+  run.RunFrames(1);
+  EXPECT_EQ(Get(persist::kCoin), coins + 100);
+}
+
 TEST_F(AdsTest, AVideoAskedForWhenNoneIsReadyIsReportedNotShown) {
   Ads::ShowRewardedAd(app);
   EXPECT_EQ(Count("third LogEvent:Ads:RewardedAdNotShowed =1"), 1);

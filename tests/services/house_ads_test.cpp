@@ -63,6 +63,13 @@ class HouseAdsTest : public ::testing::Test {
     run.RunFrames(static_cast<int>(seconds / engine::HeadlessRunner::kStep));
   }
   bool Shown(const engine::SceneObject* object) { return object && object->activeSelf(); }
+  // A rewarded video loaded, shown and on screen; null if any step failed.
+  HouseAdPanel* ShowVideo() {
+    ads.Load(AdFormat::Rewarded);
+    if (!ads.Show(AdFormat::Rewarded)) return nullptr;
+    run.RunFrames(1);
+    return Panel();
+  }
 
   engine::App app;
   engine::HeadlessRunner run{app};
@@ -149,10 +156,7 @@ TEST_F(HouseAdsTest, AnInterstitialCanBeClosedOnlyAfterItsLockAndSurvivesASceneL
 }
 
 TEST_F(HouseAdsTest, ARewardedVideoCompletesAfterItsCountdownAndIsCollected) {
-  ads.Load(AdFormat::Rewarded);
-  ASSERT_TRUE(ads.Show(AdFormat::Rewarded));
-  run.RunFrames(1);
-  HouseAdPanel* panel = Panel();
+  HouseAdPanel* panel = ShowVideo();
   ASSERT_NE(panel, nullptr);
   Seconds(engine::ads::kRewardedSeconds / 2);
   EXPECT_FALSE(panel->completed());
@@ -169,10 +173,7 @@ TEST_F(HouseAdsTest, ARewardedVideoCompletesAfterItsCountdownAndIsCollected) {
 }
 
 TEST_F(HouseAdsTest, ARewardedVideoSkippedEarlyIsDismissedWithoutItsReward) {
-  ads.Load(AdFormat::Rewarded);
-  ASSERT_TRUE(ads.Show(AdFormat::Rewarded));
-  run.RunFrames(1);
-  HouseAdPanel* panel = Panel();
+  HouseAdPanel* panel = ShowVideo();
   ASSERT_NE(panel, nullptr);
   Seconds(1);
   ASSERT_TRUE(run.TapObject(panel->skipButton->Path()));
