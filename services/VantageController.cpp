@@ -24,8 +24,6 @@ const char* CurrencyName(CurrencyUsed currency) {
   return currency == CurrencyUsed::coin ? "coin" : "none";
 }
 
-VantageController::VantageController() = default;
-
 // The readiness answer may still come from the service's worker: it must find nothing to call.
 VantageController::~VantageController() {
   if (held_) held_->Close();

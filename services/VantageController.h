@@ -5,7 +5,6 @@
 #include <climits>
 #include <limits>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "platform/PersistentSingleton.h"
@@ -32,7 +31,6 @@ class HeldPrimaryEvents;
 // spend, ad impression, then the tutorial begin and end.
 class VantageController : public engine::PersistentSingleton<VantageController> {
  public:
-  VantageController();
   ~VantageController() override;
 
   // With an empty eventParam the event goes without parameters; otherwise with one parameter of
