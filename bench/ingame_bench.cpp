@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -151,8 +150,8 @@ double CopySeconds() {
   return copy;
 }
 
-double Since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double Since(double start) {
+  return bench::ThreadSeconds() - start;
 }
 
 // The second reference: the software renderer drawing one opaque full-screen picture pixel for
@@ -183,7 +182,7 @@ double PictureFrameSeconds() {
     engine::Image target;
     std::vector<double> times;
     for (int i = 0; i < 51; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = bench::ThreadSeconds();
       renderer.Invalidate();
       renderer.Render(list, target);
       times.push_back(Since(start));
@@ -213,7 +212,7 @@ void IngameCribFrame(benchmark::State& state, bool whole) {
   }();
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = bench::ThreadSeconds();
     if (whole) d.renderer.Invalidate();
     d.stage.RequestFrame();
     game->app->Frame(engine::HeadlessRunner::kStep);
@@ -256,7 +255,7 @@ void BM_IngamePlayFramesDrawn1920x1080(benchmark::State& state) {
       }
       state.ResumeTiming();
     }
-    const auto start = std::chrono::steady_clock::now();
+    const double start = bench::ThreadSeconds();
     game->app->Frame(engine::HeadlessRunner::kStep);
     benchmark::DoNotOptimize(d.stage.image().pixels.data());
     frames.push_back(Since(start));

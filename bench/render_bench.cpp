@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,14 +141,14 @@ void BM_DrawTableFrame(benchmark::State& state) {
   size_t items = 0;
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = bench::ThreadSeconds();
     engine::DrawList list = engine::BuildDrawList(*table->app);
     items = list.items.size();
     // Nothing moves here, so every frame is drawn whole, as after the window was uncovered.
     table->renderer.Invalidate();
     table->renderer.Render(list, target);
     benchmark::DoNotOptimize(target.pixels.data());
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += bench::ThreadSeconds() - start;
   }
   state.counters["items"] = static_cast<double>(items);
   static const double copy = bench::FullScreenCopySeconds(kWidth, kHeight);
