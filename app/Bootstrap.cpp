@@ -8,6 +8,7 @@
 #include "app/Command.h"
 #include "app/LineMode.h"
 #include "app/SceneList.h"
+#include "art/ArtLibrary.h"
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -39,6 +40,35 @@ std::unique_ptr<engine::LocalNotifications> OpenNotifications(const std::filesys
   }
   return notifications;
 }
+constexpr const char* kPictureFolder = "pictures";
+// The pictures loaded by the end of this frame are the ones warmed before the next start's first.
+constexpr int kFirstPictureFrames = 2;
+
+// Keeps drawn pictures between runs; a folder that cannot be used costs one line in the log.
+void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path& dataFolder) {
+  const std::filesystem::path cache =
+      engine::ChooseCacheFolder(options.dataDir, dataFolder, engine::ProcessEnvironment);
+  const std::string why = art::UsePictureFolder(cache / kPictureFolder);
+  if (!why.empty()) engine::Log::Warning(why);
+}
+
+// Writes down the pictures the first scene has loaded once its first frames are drawn, for the
+// next start to draw (or read) them on every core before its first frame.
+class FirstPicturesRecorder : public engine::Component {
+ public:
+  std::string scene;
+
+  void Update() override {
+    const std::vector<std::string>& loaded = app().resources().LoadedPictures();
+    if (loaded.size() != kept_) art::KeepFirstPictures(scene, loaded);
+    kept_ = loaded.size();
+    if (++frames_ >= kFirstPictureFrames) enabled = false;
+  }
+
+ private:
+  int frames_ = 0;
+  size_t kept_ = 0;
+};
 
 }  // namespace
 
@@ -65,6 +95,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
       return nullptr;
     }
     dataFolder = folder.path;
+    OpenPictureFolder(config.shared, dataFolder);
   }
   s->fonts_ = std::make_unique<text::TtfText>();
   engine::AppConfig appConfig;
@@ -93,7 +124,12 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
 void Session::Run(engine::Driver& driver, const std::string& scene) {
   // The first scene makes the run's objects itself; any other scene opened first finds them.
   if (scene != scenes::kFirst) scenes::CreateRunObjects(*app_);
+  // The pictures this scene showed first last time, and the sounds, are made side by side now,
+  // rather than one after another while its objects are made.
+  art::WarmResources(art::FirstPictures(scene));
   app_->scenes().LoadSceneImmediately(scene);
+  engine::SceneObject& recorder = app_->scenes().persistent().CreateObject("FirstPictures");
+  recorder.AddComponent<FirstPicturesRecorder>().scene = scene;
   driver.Run(*app_);
 }
 

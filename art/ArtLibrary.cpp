@@ -1,4 +1,4 @@
-// The picture library: the catalogue of every picture by path, its lookup and its cache.
+// The picture library: the catalogue of every picture by path, its lookup and its caches.
 #include "art/ArtLibrary.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
+#include "art/PictureStore.h"
 
 namespace art {
 
@@ -67,6 +68,14 @@ engine::Image Paint(const PictureEntry& entry) {
   return canvas.Take();
 }
 
+// The picture as kept on disk by an earlier run, else drawn now and kept for the next one.
+engine::Image KeptOrPainted(const PictureEntry& entry) {
+  if (auto kept = store::Read(entry.path, entry.info.width, entry.info.height)) return *kept;
+  engine::Image image = Paint(entry);
+  store::Write(entry.path, image);
+  return image;
+}
+
 }  // namespace
 
 PictureInfo CentredInfo(int width, int height, float pixelsPerUnit) {
@@ -114,25 +123,45 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
   }
   // Drawn outside the lock so that other pictures can be drawn meanwhile; if two threads race
   // for the same picture, the first one stored wins and both get the same image.
-  auto picture = std::make_shared<const engine::Image>(Paint(*entry));
+  auto picture = std::make_shared<const engine::Image>(KeptOrPainted(*entry));
   std::lock_guard<std::mutex> lock(cache.mutex);
   return cache.pictures.emplace(key, std::move(picture)).first->second;
 }
 
-void WarmPictures(const std::vector<std::string>& paths) {
+void OnAllCores(size_t count, const std::function<void(size_t)>& work) {
   const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
-  const auto workers = static_cast<unsigned>(std::min<size_t>(cores, paths.size()));
+  const auto workers = static_cast<unsigned>(std::min<size_t>(cores, count));
   std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < paths.size(); i = next++)
-      CachedPicture(paths[i]);
+  auto run = [&] {
+    for (size_t i = next++; i < count; i = next++)
+      work(i);
   };
   std::vector<std::thread> threads;
   for (unsigned i = 1; i < workers; ++i)
-    threads.emplace_back(work);
-  work();
+    threads.emplace_back(run);
+  run();
   for (std::thread& t : threads)
     t.join();
+}
+
+void WarmPictures(const std::vector<std::string>& paths) {
+  OnAllCores(paths.size(), [&paths](size_t i) { CachedPicture(paths[i]); });
+}
+
+std::string UsePictureFolder(const std::filesystem::path& folder) {
+  return store::Open(folder);
+}
+
+void StopUsingPictureFolder() {
+  store::Close();
+}
+
+std::vector<std::string> FirstPictures(std::string_view scene) {
+  return store::ReadList(scene);
+}
+
+void KeepFirstPictures(std::string_view scene, const std::vector<std::string>& paths) {
+  store::WriteList(scene, paths);
 }
 
 void ClearPictureCache() {

@@ -1,6 +1,8 @@
 // The picture library: every picture the game names by resource path, drawn on first use.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +59,9 @@ std::optional<PictureInfo> PictureInfoFor(std::string_view path);
 // Draws the picture afresh (no cache); nullopt for an unknown path.
 std::optional<engine::Image> RenderPicture(std::string_view path);
 
-// The picture from the per-process cache, drawn on the first request; nullptr for an unknown
-// path. Safe to call from several threads.
+// The picture from the per-process cache; on the first request read from the picture folder,
+// or drawn (and written there) when its file is missing, stale or damaged. nullptr for an
+// unknown path. Safe to call from several threads.
 std::shared_ptr<const engine::Image> CachedPicture(std::string_view path);
 
 // Draws the listed pictures into the cache, spread over the machine's cores, and returns when
@@ -66,7 +69,21 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path);
 // frame can be drawn side by side.
 void WarmPictures(const std::vector<std::string>& paths);
 
-// Drops every cached picture (the next request draws it again).
+// Runs work(0) .. work(count - 1) spread over the machine's cores and returns when all are done.
+void OnAllCores(size_t count, const std::function<void(size_t)>& work);
+
+// Drops every picture cached in memory (the next request reads or draws it again).
 void ClearPictureCache();
+
+// Keeps drawn pictures in `folder` (created when missing), under the art's version, so the next
+// start reads them instead of drawing them. Gives an empty text, or one line for the log saying
+// why it cannot: then pictures are drawn at every start, as without a folder.
+std::string UsePictureFolder(const std::filesystem::path& folder);
+void StopUsingPictureFolder();
+
+// The pictures a scene loaded in its first frames on an earlier start, kept in the picture
+// folder to be warmed before its first frame; empty without a folder or a list.
+std::vector<std::string> FirstPictures(std::string_view scene);
+void KeepFirstPictures(std::string_view scene, const std::vector<std::string>& paths);
 
 }  // namespace art

@@ -1,6 +1,8 @@
 // The resource sources backed by the art library's cache and synthesizer.
 #include "art/ResourceBridge.h"
 
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "art/ArtLibrary.h"
@@ -15,7 +17,7 @@ std::optional<engine::PictureData> Picture(std::string_view path) {
   std::shared_ptr<const engine::Image> image = info ? CachedPicture(path) : nullptr;
   if (!image) return std::nullopt;
   engine::PictureData data;
-  data.image = *image;
+  data.image = std::move(image);
   // The art measures its pivot from the top; the engine from the bottom.
   data.pivot = {info->pivotX, 1.0f - info->pivotY};
   data.pixelsPerUnit = info->pixelsPerUnit;
@@ -24,12 +26,37 @@ std::optional<engine::PictureData> Picture(std::string_view path) {
   return data;
 }
 
+// Sounds synthesized ahead, each handed over once to the resource cache that keeps it.
+struct WarmSounds {
+  std::mutex mutex;
+  std::map<std::string, Pcm, std::less<>> pcm;  // by the name's lookup key
+};
+
+WarmSounds& TheWarmSounds() {
+  static WarmSounds sounds;
+  return sounds;
+}
+
+std::optional<Pcm> Synthesized(std::string_view name) {
+  WarmSounds& warm = TheWarmSounds();
+  {
+    std::lock_guard<std::mutex> lock(warm.mutex);
+    const auto it = warm.pcm.find(engine::Resources::Key(name));
+    if (it != warm.pcm.end()) {
+      Pcm pcm = std::move(it->second);
+      warm.pcm.erase(it);
+      return pcm;
+    }
+  }
+  return SynthesizeSound(name);
+}
+
 std::optional<engine::AudioClip> Sound(std::string_view path) {
   std::string_view prefix = kSoundPrefix;
   if (engine::Resources::Key(path.substr(0, prefix.size())) != engine::Resources::Key(prefix)) {
     return std::nullopt;
   }
-  std::optional<Pcm> pcm = SynthesizeSound(path.substr(prefix.size()));
+  std::optional<Pcm> pcm = Synthesized(path.substr(prefix.size()));
   if (!pcm) return std::nullopt;
   engine::AudioClip clip;
   clip.sampleRate = pcm->sampleRate;
@@ -42,6 +69,20 @@ std::optional<engine::AudioClip> Sound(std::string_view path) {
 void InstallResources(engine::Resources& resources) {
   resources.SetPictureSource(Picture);
   resources.SetSoundSource(Sound);
+}
+
+void WarmResources(const std::vector<std::string>& picturePaths) {
+  const std::vector<std::string> sounds = AllSoundNames();
+  OnAllCores(sounds.size() + picturePaths.size(), [&](size_t i) {
+    if (i >= sounds.size()) {
+      CachedPicture(picturePaths[i - sounds.size()]);
+      return;
+    }
+    std::optional<Pcm> pcm = SynthesizeSound(sounds[i]);
+    WarmSounds& warm = TheWarmSounds();
+    std::lock_guard<std::mutex> lock(warm.mutex);
+    if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(sounds[i]), std::move(*pcm));
+  });
 }
 
 }  // namespace art

@@ -1,6 +1,9 @@
 // Hands the procedural pictures and sounds to the engine's resource lookup.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Resources;
 }
@@ -12,5 +15,9 @@ inline constexpr const char* kSoundPrefix = "Sounds/";
 
 // After this call every picture path and sound the art layer knows loads through `resources`.
 void InstallResources(engine::Resources& resources);
+
+// Before a scene's first frame: the listed pictures drawn (or read) and every sound synthesized,
+// side by side on all cores, so that loading them afterwards takes no time.
+void WarmResources(const std::vector<std::string>& picturePaths);
 
 }  // namespace art

@@ -1,8 +1,10 @@
-// The game scene: one frame tick during the deal and during the play (no drawing), and one drawn
-// 1920x1080 frame.
+// The game scene: one frame tick during the deal and during the play (no drawing), and drawn
+// 1920x1080 frames against a full-screen copy measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "art/ResourceBridge.h"
 #include "bench/FrameStatistics.h"
@@ -26,6 +28,8 @@ using match::phases;
 
 constexpr int kPatience = 1200;
 constexpr int kFrameRepetitions = 100;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
 
 // The game scene open in a headless app, its fan down and a card cut.
 struct Game {
@@ -35,7 +39,7 @@ struct Game {
   match::GameManager* gm = nullptr;
 
   explicit Game(engine::FrameStage* stage = nullptr, engine::FontMetrics* fonts = nullptr) {
-    app = std::make_unique<engine::App>(engine::AppConfig{1, 1920, 1080});
+    app = std::make_unique<engine::App>(engine::AppConfig{1, kWidth, kHeight});
     app->SetPreferenceStore(&store);
     app->SetFontMetrics(fonts);
     app->SetRenderStage(stage);
@@ -128,30 +132,150 @@ void BM_IngameTickDuringThePlay(benchmark::State& state) {
 }
 BENCHMARK(BM_IngameTickDuringThePlay)->Unit(benchmark::kMicrosecond);
 
-// One whole frame, drawn, of the table in the crib phase: both hands, the crib area, the board.
-void BM_IngameDrawnFrame1920x1080(benchmark::State& state) {
-  static text::TtfText* fonts = new text::TtfText;
-  static engine::SoftwareRenderer* renderer = new engine::SoftwareRenderer(fonts);
-  static engine::HeadlessRenderStage* stage = new engine::HeadlessRenderStage(*renderer);
-  static Game* game = [] {
-    auto* g = new Game(stage, fonts);
+// The software renderer and its stage for the drawn benchmarks, made once.
+struct Drawing {
+  text::TtfText fonts;
+  engine::SoftwareRenderer renderer{&fonts};
+  engine::HeadlessRenderStage stage{renderer};
+};
+
+Drawing& TheDrawing() {
+  static Drawing* drawing = new Drawing;
+  return *drawing;
+}
+
+// The reference, measured once in this run.
+double CopySeconds() {
+  static const double copy = bench::FullScreenCopySeconds(kWidth, kHeight);
+  return copy;
+}
+
+double Since(double start) {
+  return bench::ThreadSeconds() - start;
+}
+
+// The second reference: the software renderer drawing one opaque full-screen picture pixel for
+// pixel, every pixel, as a frame that is one picture would cost. The median of 51, in seconds.
+double PictureFrameSeconds() {
+  static const double seconds = [] {
+    auto picture = std::make_shared<engine::Image>();
+    picture->width = kWidth;
+    picture->height = kHeight;
+    picture->pixels.assign(static_cast<size_t>(kWidth) * kHeight, 0xff306040u);
+    engine::DrawList list;
+    list.width = kWidth;
+    list.height = kHeight;
+    engine::DrawItem item;
+    engine::DrawQuad q;
+    q.image = picture;
+    q.corners[0] = {0, 0};
+    q.corners[1] = {kWidth, 0};
+    q.corners[2] = {kWidth, kHeight};
+    q.corners[3] = {0, kHeight};
+    q.srcX1 = kWidth;
+    q.srcY1 = kHeight;
+    q.color = engine::kWhite;
+    q.axisAligned = true;
+    item.quads.push_back(q);
+    list.items.push_back(item);
+    engine::SoftwareRenderer renderer(nullptr);
+    engine::Image target;
+    std::vector<double> times;
+    for (int i = 0; i < 51; ++i) {
+      const double start = bench::ThreadSeconds();
+      renderer.Invalidate();
+      renderer.Render(list, target);
+      times.push_back(Since(start));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  }();
+  return seconds;
+}
+
+// Seconds of a frame as a count of full-screen copies.
+double InScreenCopies(double frameSeconds) {
+  return frameSeconds / CopySeconds();
+}
+
+// One frame, drawn, of the table in the crib phase: both hands, the crib area, the board. With
+// `whole`, every pixel is drawn, as after the window was uncovered; otherwise only what changed.
+void IngameCribFrame(benchmark::State& state, bool whole) {
+  Drawing& d = TheDrawing();
+  static Game* game = [&d] {
+    auto* g = new Game(&d.stage, &d.fonts);
     g->run->RunUntil([g] { return !g->Dealing(); }, kPatience);
     g->run->RunFrames(120);
-    stage->RequestFrame();
+    d.stage.RequestFrame();
     g->app->Frame(engine::HeadlessRunner::kStep);  // fills every picture cache once
     return g;
   }();
+  double seconds = 0;
   for (auto _ : state) {
-    stage->RequestFrame();
+    const double start = bench::ThreadSeconds();
+    if (whole) d.renderer.Invalidate();
+    d.stage.RequestFrame();
     game->app->Frame(engine::HeadlessRunner::kStep);
-    benchmark::DoNotOptimize(stage->image().pixels.data());
+    benchmark::DoNotOptimize(d.stage.image().pixels.data());
+    seconds += Since(start);
   }
+  state.counters["screen_copies"] = InScreenCopies(seconds / state.iterations());
 }
-BENCHMARK(BM_IngameDrawnFrame1920x1080)
+BENCHMARK_CAPTURE(IngameCribFrame, Changes1920x1080, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(kFrameRepetitions)
     ->ComputeStatistics("p99", bench::Percentile99)
     ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(IngameCribFrame, Whole1920x1080, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(kFrameRepetitions)
+    ->ComputeStatistics("p99", bench::Percentile99)
+    ->ReportAggregatesOnly(true);
+
+// Every frame of the play drawn, from the starter to the show, as the window draws them: the
+// game's tick and the software frame together. Counters: the mean and the slowest frame in
+// full-screen copies, and the copy itself (ms), all from this run.
+void BM_IngamePlayFramesDrawn1920x1080(benchmark::State& state) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  Drawing& d = TheDrawing();
+  d.stage.SetRenderEveryFrame(true);
+  auto game = std::make_unique<Game>(&d.stage, &d.fonts);
+  game->UntilPlay();
+  std::vector<double> frames;
+  for (auto _ : state) {
+    if (!game->Playing() || game->HumanToLay()) {
+      state.PauseTiming();
+      if (game->Playing()) {
+        game->LayHumanCard();
+      } else {
+        game = std::make_unique<Game>(&d.stage, &d.fonts);
+        game->UntilPlay();
+      }
+      state.ResumeTiming();
+    }
+    const double start = bench::ThreadSeconds();
+    game->app->Frame(engine::HeadlessRunner::kStep);
+    benchmark::DoNotOptimize(d.stage.image().pixels.data());
+    frames.push_back(Since(start));
+  }
+  d.stage.SetRenderEveryFrame(false);
+  double sum = 0;
+  for (double f : frames)
+    sum += f;
+  state.counters["copy_ms"] = CopySeconds() * 1e3;
+  state.counters["picture_frame_ms"] = PictureFrameSeconds() * 1e3;
+  state.counters["mean_in_copies"] = InScreenCopies(sum / static_cast<double>(frames.size()));
+  state.counters["p99_in_copies"] = InScreenCopies(bench::Percentile99(frames));
+}
+BENCHMARK(BM_IngamePlayFramesDrawn1920x1080)->Unit(benchmark::kMillisecond);
+
+// The reference, alone: one full-screen picture copied into another.
+void BM_FullScreenCopy1920x1080(benchmark::State& state) {
+  for (auto _ : state)
+    state.SetIterationTime(bench::FullScreenCopySeconds(kWidth, kHeight, 1));
+}
+BENCHMARK(BM_FullScreenCopy1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -135,15 +135,24 @@ void BM_DrawTableFrame(benchmark::State& state) {
     t->app->Frame(1.0 / 60);  // starts the components and fills every cache once
     return t;
   }();
-  engine::Image target;
+  // One target for every repetition, as a window keeps its frame: a fresh one would cost an
+  // allocation and a clear of 8 MB that no real frame pays.
+  static engine::Image target;
   size_t items = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    const double start = bench::ThreadSeconds();
     engine::DrawList list = engine::BuildDrawList(*table->app);
     items = list.items.size();
+    // Nothing moves here, so every frame is drawn whole, as after the window was uncovered.
+    table->renderer.Invalidate();
     table->renderer.Render(list, target);
     benchmark::DoNotOptimize(target.pixels.data());
+    seconds += bench::ThreadSeconds() - start;
   }
   state.counters["items"] = static_cast<double>(items);
+  static const double copy = bench::FullScreenCopySeconds(kWidth, kHeight);
+  state.counters["screen_copies"] = seconds / static_cast<double>(state.iterations()) / copy;
 }
 BENCHMARK(BM_DrawTableFrame)
     ->Unit(benchmark::kMillisecond)
@@ -160,6 +169,13 @@ void BM_BuildTableDrawList(benchmark::State& state) {
     benchmark::DoNotOptimize(engine::BuildDrawList(*table.app));
 }
 BENCHMARK(BM_BuildTableDrawList)->Unit(benchmark::kMicrosecond);
+
+// The reference the frames are measured by: one full-screen picture copied into another.
+void BM_FullScreenCopy1920x1080(benchmark::State& state) {
+  for (auto _ : state)
+    state.SetIterationTime(bench::FullScreenCopySeconds(kWidth, kHeight, 1));
+}
+BENCHMARK(BM_FullScreenCopy1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // From nothing to the first drawn frame: the app, the fonts, the resources, the pictures of
 // the table drawn from scratch, the scene built and one frame drawn.

@@ -16,6 +16,9 @@ constexpr char kEnvXdgDataHome[] = "XDG_DATA_HOME";
 constexpr char kEnvHome[] = "HOME";
 constexpr char kHomeDataPath[] = ".local/share";
 constexpr char kProbeFileName[] = ".write-check";
+constexpr char kEnvXdgCacheHome[] = "XDG_CACHE_HOME";
+constexpr char kHomeCachePath[] = ".cache";
+constexpr char kCacheInDataFolder[] = "cache";
 
 std::string Failure(const std::filesystem::path& folder, const std::string& reason) {
   return "cannot use the data folder " + folder.string() + ": " + reason +
@@ -58,6 +61,20 @@ std::optional<std::filesystem::path> ChooseDataFolder(const std::string& dataDir
     return std::filesystem::path(*home) / kHomeDataPath / kAppFolderName;
   }
   return std::nullopt;
+}
+
+std::filesystem::path ChooseCacheFolder(const std::string& dataDirOption,
+                                        const std::filesystem::path& dataFolder,
+                                        const EnvironmentLookup& environment) {
+  if (!dataDirOption.empty()) return dataFolder / kCacheInDataFolder;
+  // As with the data home, a relative XDG_CACHE_HOME is ignored.
+  if (auto xdg = environment(kEnvXdgCacheHome); xdg && std::filesystem::path(*xdg).is_absolute()) {
+    return std::filesystem::path(*xdg) / kAppFolderName;
+  }
+  if (auto home = environment(kEnvHome)) {
+    return std::filesystem::path(*home) / kHomeCachePath / kAppFolderName;
+  }
+  return dataFolder / kCacheInDataFolder;
 }
 
 std::string PrepareDataFolder(const std::filesystem::path& folder) {

@@ -20,6 +20,13 @@ std::optional<std::string> ProcessEnvironment(const std::string& name);
 std::optional<std::filesystem::path> ChooseDataFolder(const std::string& dataDirOption,
                                                       const EnvironmentLookup& environment);
 
+// Where drawn pictures and other files that can be made again are kept: inside the data folder
+// when --data-dir names one (a portable folder keeps everything together), else
+// $XDG_CACHE_HOME/cribbage, else ~/.cache/cribbage, else a "cache" folder in the data folder.
+std::filesystem::path ChooseCacheFolder(const std::string& dataDirOption,
+                                        const std::filesystem::path& dataFolder,
+                                        const EnvironmentLookup& environment);
+
 // Creates the folder when missing and proves that a file can be written in it. Gives an empty
 // text on success, else one line naming the folder, the reason and --data-dir.
 std::string PrepareDataFolder(const std::filesystem::path& folder);

@@ -334,6 +334,13 @@ void AddText(Hasher& h, const TextItem& t) {
   }
 }
 
+void AddItem(Hasher& h, const DrawItem& item) {
+  h.Add(item.kind);
+  for (const DrawQuad& q : item.quads)
+    AddQuad(h, q);
+  if (item.kind == DrawItemKind::Text) AddText(h, item.text);
+}
+
 }  // namespace
 
 uint64_t Signature(const DrawList& list) {
@@ -341,12 +348,18 @@ uint64_t Signature(const DrawList& list) {
   h.Add(list.width);
   h.Add(list.height);
   h.Add(list.background);
-  for (const DrawItem& item : list.items) {
-    h.Add(item.kind);
-    for (const DrawQuad& q : item.quads)
-      AddQuad(h, q);
-    if (item.kind == DrawItemKind::Text) AddText(h, item.text);
-  }
+  for (const DrawItem& item : list.items)
+    AddItem(h, item);
+  return h.value();
+}
+
+uint64_t ItemSignature(const DrawItem& item) {
+  Hasher h;
+  h.Add(item.onCanvas);
+  h.Add(item.canvasOrder);
+  h.Add(item.layer);
+  h.Add(item.order);
+  AddItem(h, item);
   return h.value();
 }
 

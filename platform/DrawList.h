@@ -78,6 +78,9 @@ struct DrawList {
 // A fingerprint of everything the list draws: equal lists give equal values, so a window can
 // skip drawing a frame that would look exactly like the one it shows.
 uint64_t Signature(const DrawList& list);
+// The same for one item, its place in the drawing order included (not its place in the tree):
+// an item that keeps its value from one frame to the next draws the same pixels.
+uint64_t ItemSignature(const DrawItem& item);
 
 // On a canvas a picture pixel is this many canvas units at pixelsPerUnit 100, as in the world.
 inline constexpr float kCanvasReferencePixelsPerUnit = 100.0f;

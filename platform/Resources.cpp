@@ -20,14 +20,16 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   auto it = spriteCache_.find(key);
   if (it != spriteCache_.end()) return it->second;
   std::shared_ptr<const Sprite> sprite;
-  if (auto data = pictures_ ? pictures_(path) : std::nullopt) {
+  auto data = pictures_ ? pictures_(path) : std::nullopt;
+  if (data && data->image) {
     auto s = std::make_shared<Sprite>();
     s->path = std::string(path);
-    s->image = std::make_shared<const Image>(std::move(data->image));
+    s->image = std::move(data->image);
     s->pivot = data->pivot;
     s->pixelsPerUnit = data->pixelsPerUnit;
     s->border = data->border;
     sprite = std::move(s);
+    loadedPictures_.emplace_back(path);
   } else {
     Log::Warning("no picture at '" + std::string(path) + "'");
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Render.h"
@@ -17,7 +18,7 @@ class SceneObject;
 
 // What a picture source hands over for a path.
 struct PictureData {
-  Image image;
+  std::shared_ptr<const Image> image;  // shared with the source's own cache, not copied
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
   SliceBorder border;
@@ -43,12 +44,16 @@ class Resources {
 
   static std::string Key(std::string_view path);  // the case-insensitive lookup key
 
+  // The paths of the pictures loaded so far, in the order they were first loaded.
+  const std::vector<std::string>& LoadedPictures() const { return loadedPictures_; }
+
  private:
   PictureSource pictures_;
   SoundSource sounds_;
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> spriteCache_;
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clipCache_;
   std::map<std::string, Prefab, std::less<>> prefabs_;
+  std::vector<std::string> loadedPictures_;
 };
 
 }  // namespace engine

@@ -1,14 +1,20 @@
 // Drawing quads with Cairo: pictures as transformed surface patterns, tints as cached copies,
-// large upright pictures resampled once to their drawn size and then copied pixel for pixel.
+// large upright pictures resampled once to their drawn size and then copied pixel for pixel; the
+// items that stay put kept in a composed layer, and only what changed drawn again.
 #include "platform/headless/SoftwareRenderer.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
+
+#include "platform/headless/FrameDamage.h"
 
 namespace engine {
 namespace {
@@ -22,6 +28,9 @@ constexpr double kExact = 1e-4;
 // turn to 1/4096, the offset within the first pixel to 1/8 pixel, far below what shows.
 constexpr double kLinearSteps = 4096;
 constexpr double kOffsetSteps = 8;
+constexpr uint32_t kNoTint = 0xffffffffu;
+// Items at the back that have not changed for this many frames go into the composed layer.
+constexpr int kSettledFrames = 30;
 
 cairo_surface_t* Wrap(const Image& image, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
   // Cairo only reads a source surface, so the const picture is safe to hand over.
@@ -61,6 +70,10 @@ std::shared_ptr<Image> Tint(const Image& image, uint32_t colour) {
     out->pixels[i] = q;
   }
   return out;
+}
+
+bool SameColor(const Color& x, const Color& y) {
+  return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
 bool Near(double a, double b) {
@@ -140,7 +153,7 @@ struct SoftwareRenderer::Caches {
     s.lastUsed = frame;
     if (s.surface) return s.surface;
     s.image = image;
-    if (colour != 0xffffffffu) s.copy = Tint(*image, colour);
+    if (colour != kNoTint) s.copy = Tint(*image, colour);
     s.surface = WrapSource(s.copy ? *s.copy : *image);
     return s.surface;
   }
@@ -148,7 +161,7 @@ struct SoftwareRenderer::Caches {
   void Evict() {
     for (auto it = surfaces.begin(); it != surfaces.end();) {
       const Key& k = it->first;
-      uint64_t keep = k.colour == 0xffffffffu && k.width == 0 ? kKeepFrames : kKeepVariantFrames;
+      uint64_t keep = k.colour == kNoTint && k.width == 0 ? kKeepFrames : kKeepVariantFrames;
       if (frame - it->second.lastUsed > keep) {
         cairo_surface_destroy(it->second.surface);
         it = surfaces.erase(it);
@@ -158,24 +171,52 @@ struct SoftwareRenderer::Caches {
     }
   }
 
-  cairo_surface_t* PlacedCopy(const DrawQuad& q, const cairo_matrix_t& toBox, int w, int h);
+  // The picture has no transparent pixel (a tinted copy of it neither, when the tint is opaque).
+  bool Opaque(const DrawQuad& q) {
+    return q.image &&
+           cairo_image_surface_get_format(SurfaceFor(q.image, kNoTint)) == CAIRO_FORMAT_RGB24;
+  }
+  static bool PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow, Key* key, double* x,
+                        double* y);
+  cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
   bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
   void Draw(cairo_t* cr, const DrawQuad& q);
+  // Marks the copies the quad would be drawn from as used, without drawing it: a quad outside
+  // the part of the window drawn again keeps them for when it is drawn.
+  void Keep(const DrawQuad& q);
 };
+
+// Where a quad's placed copy goes on the window, whole pixels at (x, y), and the key of the copy:
+// its picture, colour, size and the rounded map into it. False when it covers no pixel.
+bool SoftwareRenderer::Caches::PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow,
+                                         Key* key, double* x, double* y) {
+  double minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
+  for (const Vec2& c : q.corners) {
+    minX = std::fmin(minX, c.x);
+    maxX = std::fmax(maxX, c.x);
+    minY = std::fmin(minY, c.y);
+    maxY = std::fmax(maxY, c.y);
+  }
+  *x = std::floor(minX);
+  *y = std::floor(minY);
+  key->image = q.image.get();
+  key->colour = Packed(q.color);
+  key->width = static_cast<int>(std::ceil(maxX) - *x);
+  key->height = static_cast<int>(std::ceil(maxY) - *y);
+  const double parts[6] = {toWindow.xx, toWindow.yx,      toWindow.xy,
+                           toWindow.yy, toWindow.x0 - *x, toWindow.y0 - *y};
+  for (int i = 0; i < 6; ++i)
+    key->placement[i] = std::llround(parts[i] * (i < 4 ? kLinearSteps : kOffsetSteps));
+  return key->width > 0 && key->height > 0;
+}
 
 // The quad's picture drawn once into a copy the size of its bounds on whole pixels, with exact
 // edges; while the quad keeps its size, turn and colour each frame only copies it.
-cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q,
-                                                      const cairo_matrix_t& toBox, int w, int h) {
-  Key key{q.image.get(), Packed(q.color)};
-  const double parts[6] = {toBox.xx, toBox.yx, toBox.xy, toBox.yy, toBox.x0, toBox.y0};
-  for (int i = 0; i < 6; ++i)
-    key.placement[i] = std::llround(parts[i] * (i < 4 ? kLinearSteps : kOffsetSteps));
-  key.width = w;
-  key.height = h;
+cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const Key& key) {
   Surface& s = surfaces[key];
   s.lastUsed = frame;
   if (s.surface) return s.surface;
+  const int w = key.width, h = key.height;
   cairo_matrix_t m;
   cairo_matrix_init(&m, key.placement[0] / kLinearSteps, key.placement[1] / kLinearSteps,
                     key.placement[2] / kLinearSteps, key.placement[3] / kLinearSteps,
@@ -206,27 +247,29 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q,
 
 bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q,
                                           const cairo_matrix_t& toWindow) {
-  double minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
-  for (const Vec2& c : q.corners) {
-    minX = std::fmin(minX, c.x);
-    maxX = std::fmax(maxX, c.x);
-    minY = std::fmin(minY, c.y);
-    maxY = std::fmax(maxY, c.y);
-  }
-  double x = std::floor(minX), y = std::floor(minY);
-  int w = static_cast<int>(std::ceil(maxX) - x), h = static_cast<int>(std::ceil(maxY) - y);
-  if (w <= 0 || h <= 0) return true;
-  cairo_matrix_t toBox = toWindow;
-  toBox.x0 -= x;
-  toBox.y0 -= y;
-  cairo_surface_t* copy = PlacedCopy(q, toBox, w, h);
+  Key key{};
+  double x = 0, y = 0;
+  if (!PlacedKey(q, toWindow, &key, &x, &y)) return true;
+  cairo_surface_t* copy = PlacedCopy(q, key);
   if (!copy) return false;
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_surface(cr, copy, x, y);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr, x, y, w, h);
+  cairo_rectangle(cr, x, y, key.width, key.height);
   cairo_fill(cr);
   return true;
+}
+
+void SoftwareRenderer::Caches::Keep(const DrawQuad& quad) {
+  if (!quad.image || quad.color.a <= 0) return;
+  const DrawQuad q = mips.Select(quad);
+  cairo_matrix_t toWindow;
+  if (!PictureToWindow(q, &toWindow)) return;
+  Key key{q.image.get(), Packed(q.color)};
+  double x = 0, y = 0;
+  if (!PixelForPixel(toWindow) && WholePicture(q)) PlacedKey(q, toWindow, &key, &x, &y);
+  const auto it = surfaces.find(key);
+  if (it != surfaces.end()) it->second.lastUsed = frame;
 }
 
 void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
@@ -250,44 +293,188 @@ void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_set_source(cr, pattern);
   cairo_set_antialias(cr, q.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+  // An opaque picture at full strength with hard edges hides what is under it: a plain copy.
+  const bool copy = q.axisAligned && Opaque(q) && Byte(q.color.a) == 0xff;
+  if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   Outline(cr, q);
   cairo_fill(cr);
+  if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_pattern_destroy(pattern);
 }
 
+// The items at the back that have stayed the same for a while, drawn once over the background:
+// each frame starts from a copy of them instead of drawing them all again.
+struct SoftwareRenderer::Layer {
+  Image pixels;
+  std::vector<uint64_t> signatures;  // of the items in it, back to front
+  int width = 0, height = 0;         // of the last frame
+  Color background;                  // of the last frame
+  std::vector<int> ages;             // frames each leading item has kept its value and place
+  size_t ceiling = SIZE_MAX;         // the first item that has changed since everything last did
+};
+
+// What the frame draws: each item's quads (text laid out into quads) and its mark.
+struct SoftwareRenderer::Frame {
+  const DrawList* list = nullptr;
+  int width = 0, height = 0;  // of the target, at least a pixel each
+  std::vector<const std::vector<DrawQuad>*> quads;
+  std::vector<ItemMark> marks;
+};
+
 SoftwareRenderer::SoftwareRenderer(TextRasterizer* text)
-    : text_(text), caches_(std::make_unique<Caches>()) {}
+    : text_(text),
+      caches_(std::make_unique<Caches>()),
+      layer_(std::make_unique<Layer>()),
+      frame_(std::make_unique<Frame>()) {}
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
-void SoftwareRenderer::Render(const DrawList& list, Image& target) {
-  ++caches_->frame;
-  target.width = std::max(1, list.width);
-  target.height = std::max(1, list.height);
-  // Every pixel is painted with the background below, so old contents need no clearing.
-  target.pixels.resize(static_cast<size_t>(target.width) * target.height);
-  cairo_surface_t* surface = Wrap(target);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  const Color& bg = list.background;
-  cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, bg.a);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+void SoftwareRenderer::Invalidate() {
+  shownOn_ = nullptr;
+}
 
-  for (const DrawItem& item : list.items) {
+void SoftwareRenderer::Prepare(const DrawList& list, int width, int height) {
+  Frame& f = *frame_;
+  f.list = &list;
+  f.width = width;
+  f.height = height;
+  f.quads.clear();
+  f.marks.clear();
+  texts_.resize(list.items.size());
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     const std::vector<DrawQuad>* quads = &item.quads;
     if (item.kind == DrawItemKind::Text) {
-      if (!text_) continue;
-      caches_->scratch.clear();
-      AppendTextQuads(item.text, *text_, caches_->scratch);
-      quads = &caches_->scratch;
+      texts_[i].clear();
+      if (text_) AppendTextQuads(item.text, *text_, texts_[i]);
+      quads = &texts_[i];
     }
-    for (const DrawQuad& q : *quads)
-      caches_->Draw(cr, q);
+    f.quads.push_back(quads);
+    f.marks.push_back({ItemSignature(item), QuadBounds(*quads)});
+  }
+}
+
+// The first item hides the background: an opaque, upright picture over the whole window.
+bool SoftwareRenderer::CoversWindow(size_t index) {
+  const Frame& f = *frame_;
+  if (index >= f.quads.size() || f.quads[index]->size() != 1) return false;
+  const DrawQuad& q = f.quads[index]->front();
+  const PixelRect& b = f.marks[index].bounds;
+  // The bounds are a pixel wider than the quad on each side.
+  return q.axisAligned && caches_->Opaque(q) && Byte(q.color.a) == 0xff && b.x0 <= -1 &&
+         b.y0 <= -1 && b.x1 >= f.width + 1 && b.y1 >= f.height + 1 && q.corners[0].x <= 0 &&
+         q.corners[0].y <= 0 && q.corners[2].x >= f.width && q.corners[2].y >= f.height;
+}
+
+// Draws items [from, to) into `into`, inside `clip` only, over the background when from is 0.
+void SoftwareRenderer::DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from,
+                                 size_t to) {
+  const Frame& f = *frame_;
+  cairo_surface_t* surface = Wrap(into);
+  cairo_t* cr = cairo_create(surface);
+  for (const PixelRect& r : clip)
+    cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+  cairo_clip(cr);
+  if (from == 0 && !CoversWindow(0)) {
+    const Color& bg = f.list->background;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, bg.a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  for (size_t i = from; i < to; ++i) {
+    const PixelRect& b = f.marks[i].bounds;
+    const bool drawn =
+        std::any_of(clip.begin(), clip.end(), [&](const PixelRect& r) { return r.Overlaps(b); });
+    for (const DrawQuad& q : *f.quads[i])
+      drawn ? caches_->Draw(cr, q) : caches_->Keep(q);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
+}
+
+// Keeps the composed layer in step with the frame: a changed item in it makes it start again
+// from the background, and items that have settled behind it are added to it.
+void SoftwareRenderer::UpdateLayer() {
+  Layer& l = *layer_;
+  const Frame& f = *frame_;
+  const int w = f.width, h = f.height;
+  const bool sameWindow =
+      l.width == w && l.height == h && SameColor(l.background, f.list->background);
+  l.width = w;
+  l.height = h;
+  l.background = f.list->background;
+  // Leading items that keep their value and place grow older; the rest start again at 0.
+  size_t same = 0;
+  while (sameWindow && same < shown_.size() && same < f.marks.size() &&
+         shown_[same].signature == f.marks[same].signature)
+    ++same;
+  l.ages.resize(f.marks.size());
+  for (size_t i = 0; i < l.ages.size(); ++i)
+    l.ages[i] = i < same ? std::min(l.ages[i] + 1, kSettledFrames) : 0;
+  // Items from the first one that has changed since the scene began stay out of the layer, so
+  // a card that rests a while and moves again does not make it start over.
+  if (same == 0) {
+    l.ceiling = SIZE_MAX;
+  } else if (same < f.marks.size() || same < shown_.size()) {
+    l.ceiling = std::min(l.ceiling, same);
+  }
+  size_t settled = 0;
+  while (settled < l.ages.size() && settled < l.ceiling && l.ages[settled] >= kSettledFrames)
+    ++settled;
+  if (l.signatures.size() > same) l.signatures.clear();  // a part of it has changed
+  if (settled <= l.signatures.size()) return;
+  if (l.signatures.empty()) {
+    l.pixels.width = w;
+    l.pixels.height = h;
+    l.pixels.pixels.resize(static_cast<size_t>(w) * h);
+  }
+  DrawItems(l.pixels, {PixelRect{0, 0, w, h}}, l.signatures.size(), settled);
+  for (size_t i = l.signatures.size(); i < settled; ++i)
+    l.signatures.push_back(f.marks[i].signature);
+}
+
+// Copies the composed layer into the rectangles of the target.
+void SoftwareRenderer::CopyLayer(Image& target, const std::vector<PixelRect>& rects) const {
+  const Image& from = layer_->pixels;
+  for (const PixelRect& r : rects) {
+    const size_t width = static_cast<size_t>(r.x1 - r.x0);
+    for (int y = r.y0; y < r.y1; ++y) {
+      const size_t at = static_cast<size_t>(y) * target.width + r.x0;
+      std::memcpy(&target.pixels[at], &from.pixels[at], width * sizeof(uint32_t));
+    }
+  }
+}
+
+void SoftwareRenderer::Render(const DrawList& list, Image& target) {
+  ++caches_->frame;
+  const int w = std::max(1, list.width), h = std::max(1, list.height);
+  const bool sameTarget = shownOn_ == target.pixels.data() && target.width == w &&
+                          target.height == h && SameColor(shownBackground_, list.background);
+  target.width = w;
+  target.height = h;
+  // Every pixel is painted below, so old contents need no clearing.
+  target.pixels.resize(static_cast<size_t>(w) * h);
+  Prepare(list, w, h);
+  UpdateLayer();
+  const std::vector<PixelRect> rects = sameTarget ? Damage(shown_, frame_->marks, w, h)
+                                                  : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
+  if (!rects.empty()) {
+    const size_t layered = layer_->signatures.size();
+    if (layered > 0) CopyLayer(target, rects);
+    DrawItems(target, rects, layered, list.items.size());
+  }
+  shown_ = frame_->marks;
+  shownOn_ = target.pixels.data();
+  shownBackground_ = list.background;
+  // The pictures the marks point at stay alive, so no new picture takes an old one's address.
+  held_.clear();
+  for (const DrawItem& item : list.items) {
+    for (const DrawQuad& q : item.quads)
+      held_.push_back(q.image);
+  }
+  frame_->list = nullptr;
   caches_->Evict();
   caches_->mips.EndFrame();
 }

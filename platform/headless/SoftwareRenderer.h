@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/Image.h"
+#include "platform/headless/FrameDamage.h"
 
 namespace engine {
 
@@ -16,13 +18,32 @@ class SoftwareRenderer {
   SoftwareRenderer(const SoftwareRenderer&) = delete;
   SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
-  // Draws the list into `target`, which takes the list's size.
+  // Draws the list into `target`, which takes the list's size. When `target` is the picture the
+  // last frame was drawn into, unchanged since, only what differs from that frame is drawn again.
   void Render(const DrawList& list, Image& target);
+  // The next frame draws every pixel.
+  void Invalidate();
 
  private:
   struct Caches;
+  struct Layer;
+  struct Frame;
+
+  void Prepare(const DrawList& list, int width, int height);
+  bool CoversWindow(size_t index);
+  void DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from, size_t to);
+  void UpdateLayer();
+  void CopyLayer(Image& target, const std::vector<PixelRect>& rects) const;
+
   TextRasterizer* text_;
   std::unique_ptr<Caches> caches_;
+  std::unique_ptr<Layer> layer_;
+  std::unique_ptr<Frame> frame_;
+  std::vector<std::vector<DrawQuad>> texts_;  // the quads of each text item this frame
+  std::vector<ItemMark> shown_;               // the items of the frame in the target
+  const uint32_t* shownOn_ = nullptr;         // the target's pixels; null: draw them all
+  Color shownBackground_;
+  std::vector<std::shared_ptr<const Image>> held_;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -149,6 +151,56 @@ TEST(SoftwareRendererTest, DrawsTextWithTheRealFonts) {
   }
   EXPECT_GT(red, 10);
   EXPECT_LE(partial, 6);
+}
+
+// The largest difference of any channel of any pixel between two pictures of one size.
+int LargestDifference(const Image& x, const Image& y) {
+  int most = 0;
+  for (size_t i = 0; i < x.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8)
+      most = std::max(most, std::abs(Channel(x.pixels[i], shift) - Channel(y.pixels[i], shift)));
+  }
+  return most;
+}
+
+// One renderer drawing frame after frame into one picture redraws only what changed and keeps
+// the settled items in a composed layer; each frame must look like a fresh renderer's drawing.
+TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
+  Scene s;
+  auto& back = s.Add(Solid(210, 110, Argb(255, 30, 90, 40)), {0, 0, 0}, -10);  // over the window
+  s.Add(Solid(60, 40, Argb(255, 200, 180, 20)), {-0.55f, 0.2f, 0}, -5);        // settles
+  auto& moving = s.Add(Solid(30, 30, Argb(200, 200, 0, 0)), {-0.8f, 0, 0}, 1);
+  auto& turning = s.Add(Solid(20, 40, Argb(255, 255, 255, 255)), {0.6f, -0.1f, 0}, 2);
+  auto& fading = s.Add(Solid(40, 20, Argb(255, 0, 0, 255)), {0.1f, 0.3f, 0}, 0);
+  engine::SoftwareRenderer renderer(nullptr);
+  Image kept;
+  for (int frame = 0; frame < 80; ++frame) {
+    moving.object().localPosition.x = -0.8f + frame * 0.0173f;
+    turning.object().localEulerAngles.z = frame * 7.0f;
+    fading.color.a = frame % 20 < 10 ? 1.0f : 0.5f;
+    fading.visible = frame % 33 != 0;
+    moving.order = frame < 50 ? 1 : -1;             // under the fading one from then on
+    if (frame == 60) back.color = {0.8f, 1, 1, 1};  // a settled item changes
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+    const Image fresh = s.Render();
+    ASSERT_LE(LargestDifference(kept, fresh), 1) << "frame " << frame;
+  }
+}
+
+// A picture drawn somewhere else starts from nothing, and one changed behind the renderer's back
+// is drawn whole after Invalidate.
+TEST(SoftwareRendererTest, DrawsEveryPixelOfAnotherTargetOrAfterInvalidate) {
+  Scene s;
+  s.Add(Solid(40, 40, Argb(255, 255, 0, 0)), {0, 0, 0});
+  engine::SoftwareRenderer renderer(nullptr);
+  Image first, second;
+  renderer.Render(engine::BuildDrawList(s.app), first);
+  renderer.Render(engine::BuildDrawList(s.app), second);
+  EXPECT_EQ(second.pixels, first.pixels);
+  std::fill(second.pixels.begin(), second.pixels.end(), Argb(255, 9, 9, 9));
+  renderer.Invalidate();
+  renderer.Render(engine::BuildDrawList(s.app), second);
+  EXPECT_EQ(second.pixels, first.pixels);
 }
 
 TEST(HeadlessStageTest, DrawsOnlyWhenAsked) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/store/TempFolder.h"
 
@@ -24,6 +25,34 @@ struct ChoiceCase {
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) {
   *out << c.name;
+}
+
+struct CacheCase {
+  std::string name;
+  std::string option;
+  std::map<std::string, std::string> environment;
+  std::string expected;
+};
+
+TEST(ChooseCacheFolderTest, PicksTheDataDirOptionThenXdgThenHomeThenTheDataFolder) {
+  const std::vector<CacheCase> cases = {
+      {"option", "/opt/dir", {{"XDG_CACHE_HOME", "/xdg"}, {"HOME", "/home/pat"}}, "/data/cache"},
+      {"xdg", "", {{"XDG_CACHE_HOME", "/xdg"}, {"HOME", "/home/pat"}}, "/xdg/cribbage"},
+      {"relative xdg",
+       "",
+       {{"XDG_CACHE_HOME", "xdg"}, {"HOME", "/home/pat"}},
+       "/home/pat/.cache/cribbage"},
+      {"home", "", {{"HOME", "/home/pat"}}, "/home/pat/.cache/cribbage"},
+      {"nothing", "", {}, "/data/cache"},
+  };
+  for (const CacheCase& c : cases) {
+    const auto lookup = [&c](const std::string& name) -> std::optional<std::string> {
+      const auto it = c.environment.find(name);
+      if (it == c.environment.end()) return std::nullopt;
+      return it->second;
+    };
+    EXPECT_EQ(engine::ChooseCacheFolder(c.option, "/data", lookup).string(), c.expected) << c.name;
+  }
 }
 
 class ChooseDataFolderTest : public testing::TestWithParam<ChoiceCase> {};

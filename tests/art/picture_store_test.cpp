@@ -1,0 +1,134 @@
+// The picture folder: kept pictures are read back, and a damaged or stale file is never shown.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "art/ArtLibrary.h"
+#include "art/PictureStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPath = "Board/HoleMarker";
+// Where the header keeps the art's version and the width, in bytes from the start.
+constexpr size_t kVersionAt = 8;
+constexpr size_t kWidthAt = 40;
+constexpr size_t kHeaderBytes = 56;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class PictureStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() / ("picture_store_test." + std::to_string(getpid()) + "." +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    ASSERT_EQ(art::UsePictureFolder(folder_), "");
+    art::ClearPictureCache();
+    real_ = *art::RenderPicture(kPath);
+  }
+  void TearDown() override {
+    art::StopUsingPictureFolder();
+    art::ClearPictureCache();
+    fs::remove_all(folder_);
+  }
+  // A whole, valid file for the picture that holds other pixels: what a reader would show if it
+  // took a file it should not.
+  void KeepAForgery() {
+    engine::Image forged = real_;
+    for (uint32_t& p : forged.pixels)
+      p = 0xff00ff00u;
+    art::store::Write(kPath, forged);
+  }
+  fs::path File() const { return art::store::FileFor(kPath, real_.width, real_.height); }
+
+  fs::path folder_;
+  engine::Image real_;
+};
+
+TEST_F(PictureStoreTest, AKeptPictureIsReadInsteadOfDrawn) {
+  ASSERT_EQ(art::CachedPicture(kPath)->pixels, real_.pixels);
+  ASSERT_TRUE(fs::exists(File()));
+  KeepAForgery();  // a valid file: the next start must take it as it is
+  art::ClearPictureCache();
+  EXPECT_EQ(art::CachedPicture(kPath)->pixels.front(), 0xff00ff00u);
+}
+
+struct Damage {
+  std::string what;
+  std::function<void(std::string&)> apply;
+};
+
+TEST_F(PictureStoreTest, ADamagedOrStaleFileIsDrawnAgainAndReplaced) {
+  const std::vector<Damage> damages = {
+      {"cut short", [](std::string& b) { b.resize(b.size() - 7); }},
+      {"only the header", [](std::string& b) { b.resize(kHeaderBytes); }},
+      {"empty", [](std::string& b) { b.clear(); }},
+      {"longer than said", [](std::string& b) { b += "more"; }},
+      {"a pixel changed", [](std::string& b) { b[kHeaderBytes + 13] ^= 0x40; }},
+      {"another version of the art", [](std::string& b) { b[kVersionAt] ^= 0x01; }},
+      {"another size", [](std::string& b) { b[kWidthAt] ^= 0x02; }},
+      {"not a picture file", [](std::string& b) { b[0] = 'X'; }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    KeepAForgery();
+    std::string bytes = ReadAll(File());
+    d.apply(bytes);
+    WriteAll(File(), bytes);
+    art::ClearPictureCache();
+    EXPECT_EQ(art::CachedPicture(kPath)->pixels, real_.pixels);
+    const std::optional<engine::Image> rewritten =
+        art::store::Read(kPath, real_.width, real_.height);
+    ASSERT_TRUE(rewritten.has_value());
+    EXPECT_EQ(rewritten->pixels, real_.pixels);
+  }
+}
+
+TEST_F(PictureStoreTest, OtherVersionsOfTheArtAreRemovedWhenTheFolderOpens) {
+  const fs::path old = folder_ / "art-0000000000000000";
+  fs::create_directories(old);
+  WriteAll(old / "board.holemarker-26x26.pic", "old");
+  WriteAll(folder_ / "notes.txt", "not ours to remove");
+  ASSERT_EQ(art::UsePictureFolder(folder_), "");
+  EXPECT_FALSE(fs::exists(old));
+  EXPECT_TRUE(fs::exists(folder_ / "notes.txt"));
+}
+
+TEST_F(PictureStoreTest, AnUnusableFolderIsOneLineAndPicturesAreStillDrawn) {
+  const fs::path file = folder_ / "a-file";
+  WriteAll(file, "x");
+  const std::string why = art::UsePictureFolder(file / "pictures");  // under a file: never a folder
+  EXPECT_NE(why, "");
+  EXPECT_EQ(why.find('\n'), std::string::npos);
+  EXPECT_NE(why.find((file / "pictures").string()), std::string::npos);
+  EXPECT_FALSE(art::store::IsOpen());
+  art::ClearPictureCache();
+  EXPECT_EQ(art::CachedPicture(kPath)->pixels, real_.pixels);
+}
+
+TEST_F(PictureStoreTest, TheFirstPicturesOfASceneAreKeptByName) {
+  EXPECT_TRUE(art::FirstPictures("Ingame").empty());
+  art::KeepFirstPictures("Ingame", {"Tables/table0", "Cards/Face"});
+  EXPECT_EQ(art::FirstPictures("Ingame"),
+            (std::vector<std::string>{"Tables/table0", "Cards/Face"}));
+  EXPECT_TRUE(art::FirstPictures("main").empty());
+}
+
+}  // namespace
