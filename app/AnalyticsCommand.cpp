@@ -8,6 +8,7 @@
 
 #include "app/Bootstrap.h"
 #include "app/Command.h"
+#include "app/LineMode.h"
 #include "platform/DataFolder.h"
 #include "platform/analytics/AnalyticsLog.h"
 
@@ -92,7 +93,8 @@ int RunAnalytics(const std::vector<std::string>& arguments) {
     options.dataDir = value;
   }
   for (const std::string& arg : args) {
-    if (arg != "--json") return app::UsageError(kName, "unknown argument '" + arg + "'");
+    if (arg != "--json")
+      return app::UsageError(kName, "unknown argument '" + app::ShownWord(arg) + "'");
     options.json = true;
   }
   const auto folder = engine::ChooseDataFolder(options.dataDir, engine::ProcessEnvironment);
@@ -100,6 +102,9 @@ int RunAnalytics(const std::vector<std::string>& arguments) {
   const std::filesystem::path current = *folder / engine::AnalyticsLog::kFileName;
   const std::filesystem::path previous = current.string() + engine::AnalyticsLog::kPreviousSuffix;
   std::error_code ec;
+  // A folder named on the command line must be there; the default one may not be made yet.
+  if (!options.dataDir.empty() && !std::filesystem::is_directory(*folder, ec))
+    return app::UsageError(kName, "there is no data folder " + folder->string());
   if (!std::filesystem::exists(current, ec) && !std::filesystem::exists(previous, ec)) {
     std::printf("nothing recorded yet: there is no analytics log in %s\n", folder->c_str());
     return app::kExitOk;

@@ -30,6 +30,9 @@ TEST(AnalyticsCommandTest, AFolderWithoutALogSaysNothingIsRecordedYet) {
   const cli::Run run = cli::Cribbage({"analytics", "--data-dir", folder.path().string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("nothing recorded yet"), std::string::npos) << run.out;
+  const std::string none = (folder.path() / "none").string();
+  cli::ExpectUsageError({"analytics", "--data-dir", none}, "there is no data folder " + none);
+  cli::ExpectUsageError({"analytics", "--dat\x1b[2J"}, "unknown argument '--dat");
 }
 
 TEST(AnalyticsCommandTest, PrintsThePreviousFileFirstAndSkipsAndCountsADamagedLine) {
