@@ -56,6 +56,9 @@ void GameManager::Start() {
   pile = Pile();
   CreateCards();
   if (SavedGameWaiting()) return;
+  const engine::Random::State random = app().random().Save();
+  save_.randomState = random.state;
+  save_.randomIncrement = random.inc;
   LayOutFan();
   rounds = 0;
 }
@@ -122,6 +125,7 @@ void GameManager::ShowPortraits() {
   Show(humanLevelPortrait, resources, look::AvatarPicture(chosen));
   Show(humanPortrait, resources, look::AvatarPicture(chosen));
   Show(compPortrait, resources, look::AvatarPicture(computer));
+  compPortrait_ = computer;
 }
 
 void GameManager::ShowTable() {
@@ -165,16 +169,28 @@ void GameManager::CreateCards() {
 }
 
 bool GameManager::SavedGameWaiting() {
+  save_.dif = dif;
+  save_.bet = persist::Get(app().prefs(), persist::kBet);
+  save_.skunk = skunk;
+  save_.autoCount = autoCount;
+  save_.muggins = muggins;
+  save_.fastCount = fastCount;
+  save_.compPortrait = compPortrait_;
   if (!app().dataFolder().empty()) saveLoadScript.emplace(app().dataFolder());
   if (!saveLoadScript || !saveLoadScript->SaveExists()) return false;
   LoadGame();
-  return true;
+  return replaying_;
 }
 
-// FIXME: a saved game is not resumed yet; finding one only clears the continue flag, and the
-// table waits.
+// A good save continues; any other file is kept aside and a new game starts.
 void GameManager::LoadGame() {
   persist::Set(app().prefs(), persist::kContinuePrevious, 0);
+  IngameSave::Found found = saveLoadScript->LoadGame();
+  if (found.kind == IngameSave::Found::Good) {
+    ResumeFrom(found.state);
+  } else if (found.kind == IngameSave::Found::Bad) {
+    saveLoadScript->MoveAside(found.reason);
+  }
 }
 
 std::vector<int> GameManager::ChooseCards(int count) {
@@ -208,7 +224,7 @@ engine::Vec3 GameManager::CardSpace(const SceneObject& anchor) const {
 }
 
 void GameManager::PlayClip(const Clip& clip) {
-  if (source) source->PlayOneShot(clip);
+  if (source && !replaying_) source->PlayOneShot(clip);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
@@ -225,6 +241,7 @@ void GameManager::OnApplicationFocus(bool focused) {
   }
   if (firstSession) persist::Set(app().prefs(), persist::kFirstSession, focused ? 1 : 0);
   focusLossCounted_ = !focused;
+  SaveNow();  // a resumed game takes back exactly the loss counted here
 }
 
 }  // namespace match

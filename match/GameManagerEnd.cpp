@@ -118,6 +118,7 @@ engine::Sequence GameManager::MoveCameraDown() {
 }
 
 engine::Sequence GameManager::RoundEndEndEffect() {
+  TookMove({IngameSave::Move::Submit});
   phase = phases::WAIT;
   co_await MoveCameraUp();
   phase = phases::ROUNDEND;
@@ -130,6 +131,7 @@ engine::Sequence GameManager::MoveCameraUp() {
 }
 
 void GameManager::RoundEndPhase() {
+  BeginRound();
   parentCard->localPosition = kCardsHome;
   if (engine::Camera* camera = app().mainCamera()) camera->object().localPosition = kCameraHome;
   humanScript->Reset();
@@ -143,13 +145,15 @@ void GameManager::RoundEndPhase() {
     child->SetActive(true);
     card->GotoPile();
   }
-  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) ShowInterstitialAd(app());
+  // A round taken up again had its break offered when it was first played.
+  if (!replaying_ && RoundInterstitialDue(rounds, TimeSeededCoin(app()))) ShowInterstitialAd(app());
   phase = phases::DEAL;
   ++rounds;
 }
 
 engine::Sequence GameManager::GameEndRoutine() {
   phase = phases::WAIT;
+  ForgetSave();
   const bool won = humanTotalScore > kWinningLine;
   if (won) {
     co_await pinMover->HumanFinalMove();

@@ -54,6 +54,7 @@ void GameManager::RunShowPhase() {
     case phases::SELFCOUNTHAND:
     case phases::SELFCOUNTCRIB:
       if (submit) {
+        TookMove({IngameSave::Move::Submit});
         selfCountScreen->SetActive(false);
         StartSequence(phase == phases::SELFCOUNTHAND ? CribSelfCountPhase() : CribSelfCountEnd());
       }
@@ -137,8 +138,10 @@ engine::Sequence GameManager::CribCountPhase() {
   WriteRoundTotals();
   // FIXME: the primary analytics service hears "round_end" too once the analytics front, which
   // holds events until that service is ready, exists.
-  app().services().eventAnalytics().LogEvent(
-      "round_end", "{\"score_diff\":" + std::to_string(humanTmpTotal - compTmpTotal) + "}");
+  // A round played again on resume was reported when it was first played.
+  if (!Replaying())
+    app().services().eventAnalytics().LogEvent(
+        "round_end", "{\"score_diff\":" + std::to_string(humanTmpTotal - compTmpTotal) + "}");
   StartSequence(RoundEndStartEffect());
 }
 

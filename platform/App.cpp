@@ -43,7 +43,7 @@ void App::Frame(double realSeconds, double idleSeconds) {
   sequences_.ResumeReady();
   tweens_.Update(clock_.deltaTime());
   scenes_->FlushPending();
-  if (renderStage_) renderStage_->Run(*this);
+  if (renderStage_ && !fastForward_) renderStage_->Run(*this);
 }
 
 namespace {
