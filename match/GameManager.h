@@ -358,6 +358,7 @@ class GameManager : public engine::Component {
   float speedBeforeReplay_ = 1;
   int compPortrait_ = 0;
   int replayBudget_ = 0;
+  int replayRest_ = 0;  // frames until the next move is played again
 
   // The frame tick.
   void KeepLayoutInView();

@@ -24,6 +24,9 @@ using IngameSave::Table;
 constexpr float kReplaySpeed = 40.0f;
 // Frames a replay may take before it is given up as not fitting the game.
 constexpr int kReplayFrameBudget = 60 * 60 * 5;
+// Frames between two moves played again: at the replay's speed the cards of one move come to
+// rest before the next, as they did for the player.
+constexpr int kReplayRestFrames = 4;
 
 std::vector<int> Codes(const std::vector<Card*>& cards) {
   std::vector<int> codes;
@@ -75,6 +78,7 @@ void GameManager::TookMove(Move move) {
       return;
     }
     ++replayed_;
+    replayRest_ = kReplayRestFrames;
   }
   save_.moves.push_back(move);
 }
@@ -120,6 +124,10 @@ void GameManager::WatchTable() {
 // The next saved move is offered as the touch of this frame until the table takes it.
 void GameManager::FeedReplay() {
   if (!replaying_ || replayed_ >= loaded_.moves.size() || !WaitsForPlayer()) return;
+  if (replayRest_ > 0) {
+    --replayRest_;
+    return;
+  }
   const Move& move = loaded_.moves[replayed_];
   switch (move.kind) {
     case Move::Tap:
