@@ -6,6 +6,7 @@
 #include "economy/BetRules.h"
 #include "economy/Rewards.h"
 #include "persist/PrefKeys.h"
+#include "persist/SaveLoad.h"
 #include "platform/App.h"
 #include "services/Reminders.h"
 #include "services/Reports.h"
@@ -32,6 +33,9 @@ void ReportStart(engine::App& app, const std::string& name) {
 }  // namespace
 
 void BeginGame(engine::App& app, int bet, int difficulty) {
+  // A new game takes the place of an unfinished one, which the scene would otherwise take up
+  // with this stake paid again.
+  if (!app.dataFolder().empty()) IngameSave::SaveLoad(app.dataFolder()).DeleteSave();
   engine::PreferenceStore& prefs = app.prefs();
   const int reward = MissedYouReward(persist::Get(prefs, persist::kLevel));
   services::ScheduleWeMissedYouNotification(app, std::to_string(reward));
