@@ -169,13 +169,7 @@ void GameManager::CreateCards() {
 }
 
 bool GameManager::SavedGameWaiting() {
-  save_.dif = dif;
-  save_.bet = persist::Get(app().prefs(), persist::kBet);
-  save_.skunk = skunk;
-  save_.autoCount = autoCount;
-  save_.muggins = muggins;
-  save_.fastCount = fastCount;
-  save_.compPortrait = compPortrait_;
+  StartSave();
   if (!app().dataFolder().empty()) saveLoadScript.emplace(app().dataFolder());
   if (!saveLoadScript || !saveLoadScript->SaveExists()) return false;
   LoadGame();

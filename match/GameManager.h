@@ -335,10 +335,13 @@ class GameManager : public engine::Component {
   // The table as the player sees it now.
   IngameSave::Table TableNow() const;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
  private:
   bool WaitsForPlayer() const;
+  void StartSave();
   void BeginRound();
+  void DealFromSavedRandom();
   void DealDrawn(const std::vector<int>& codes);
   void ResumeFrom(const IngameSave::SaveState& saved);
   void RestoreRound(const IngameSave::SaveState& saved);
@@ -358,6 +361,7 @@ class GameManager : public engine::Component {
   float speedBeforeReplay_ = 1;
   int compPortrait_ = 0;
   int replayBudget_ = 0;
+  bool dealRandomRestored_ = false;
   int replayRest_ = 0;  // frames until the next move is played again
 
   // The frame tick.

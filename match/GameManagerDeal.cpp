@@ -132,6 +132,7 @@ void GameManager::DealPhase() {
 }
 
 engine::Sequence GameManager::DealCards() {
+  DealFromSavedRandom();
   const std::vector<int> codes = ChooseCards(kRoundCards);
   DealDrawn(codes);
   std::vector<int> humanCodes(codes.begin(), codes.begin() + kHandSize);

@@ -117,8 +117,9 @@ engine::Sequence GameManager::MoveCameraDown() {
   co_await engine::Wait(kScreenShownSeconds);
 }
 
+// The round's last tap is no move of it: a game stopped while the table closes opens on the
+// table again, and the next round's moves start from none.
 engine::Sequence GameManager::RoundEndEndEffect() {
-  TookMove({IngameSave::Move::Submit});
   phase = phases::WAIT;
   co_await MoveCameraUp();
   phase = phases::ROUNDEND;

@@ -49,6 +49,13 @@ bool SameTable(const Table& a, const Table& b) {
          Sorted(a.crib) == Sorted(b.crib);
 }
 
+// The table of a round that has not waited for the player yet: a phase that never waits.
+Table NoTableYet() {
+  Table t;
+  t.phase = static_cast<int>(phases::ROUNDEND);
+  return t;
+}
+
 bool ShowPhase(phases phase) {
   return (phase >= phases::PEGGINGWAIT && phase <= phases::CRIBCOUNT) ||
          phase == phases::WAITSUBMIT;
@@ -69,6 +76,17 @@ bool GameManager::WaitsForPlayer() const {
     default:
       return false;
   }
+}
+
+void GameManager::StartSave() {
+  save_.dif = dif;
+  save_.bet = persist::Get(app().prefs(), persist::kBet);
+  save_.skunk = skunk;
+  save_.autoCount = autoCount;
+  save_.muggins = muggins;
+  save_.fastCount = fastCount;
+  save_.compPortrait = compPortrait_;
+  save_.table = NoTableYet();
 }
 
 void GameManager::TookMove(Move move) {
@@ -108,7 +126,8 @@ void GameManager::WatchTable() {
   if (replaying_) {
     if (!tableChecked_ && replayed_ == loaded_.table.movesDone) {
       tableChecked_ = true;
-      if (!SameTable(TableNow(), loaded_.table))
+      if (loaded_.table.phase != static_cast<int>(phases::ROUNDEND) &&
+          !SameTable(TableNow(), loaded_.table))
         return Diverged("the game played again does not reach the saved table");
     }
     if (replayed_ == loaded_.moves.size() && tableChecked_) EndReplay();
@@ -158,6 +177,10 @@ void GameManager::OnDestroy() {
   SaveNow();
 }
 
+void GameManager::OnApplicationQuit() {
+  SaveNow();
+}
+
 // The round begins: what it starts from is kept, and its moves start again from none.
 void GameManager::BeginRound() {
   save_.cutDone = true;
@@ -172,7 +195,20 @@ void GameManager::BeginRound() {
   save_.compPegs = {pinMover->compPin1Point, pinMover->compPin2Point, pinMover->compPinMoved};
   save_.deal.clear();
   save_.moves.clear();
+  save_.table = NoTableYet();
   savedPhase_ = -1;
+}
+
+// The deal draws from the generator as it stood when the round was first dealt: whatever drew
+// from it between the rounds (a break, a reminder) is not played again.
+void GameManager::DealFromSavedRandom() {
+  if (replaying_ && loaded_.cutDone && !dealRandomRestored_) {
+    app().random().Restore({loaded_.randomState, loaded_.randomIncrement});
+    dealRandomRestored_ = true;
+  }
+  const engine::Random::State random = app().random().Save();
+  save_.randomState = random.state;
+  save_.randomIncrement = random.inc;
 }
 
 void GameManager::DealDrawn(const std::vector<int>& codes) {

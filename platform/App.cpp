@@ -136,6 +136,11 @@ void App::NotifyFocus(bool focused) {
     c->OnApplicationFocus(focused);
 }
 
+void App::NotifyQuit() {
+  for (Component* c : LiveComponents())
+    c->OnApplicationQuit();
+}
+
 void App::NotifyPause(bool paused) {
   for (Component* c : LiveComponents())
     c->OnApplicationPause(paused);

@@ -134,6 +134,8 @@ class App {
   // Focus and pause notices from the backend reach every component at once.
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
+  // The app is about to close: a backend says so once, after its last frame.
+  void NotifyQuit();
   void Quit() { quitRequested_ = true; }
   // While on, frames are not drawn: a game playing itself up to a saved point goes at full speed.
   void SetFastForward(bool on) { fastForward_ = on; }

@@ -286,6 +286,7 @@ void SdlPlatform::Run(engine::App& app) {
       Pace(app, start);
     }
   }
+  app.NotifyQuit();
   app.services().SetBrowser(nullptr);
   app.SetRenderStage(nullptr);
   app.SetAudioDevice(nullptr);

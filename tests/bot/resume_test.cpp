@@ -117,6 +117,7 @@ class ResumeTest : public BotTable, public ::testing::WithParamInterface<Mode> {
 
   // Ends the app as the stop says: a kill leaves the file as it was at the stop.
   void EndApp(const Stop& stop, const std::string& atStop) {
+    app->NotifyQuit();
     run.reset();
     app.reset();
     if (stop.kill) std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << atStop;
@@ -177,7 +178,12 @@ TEST_P(ResumeTest, AGameStoppedWhereItWaitsEndsAsTheGamePlayedThrough) {
     engine::Log::ClearRecent();
     ASSERT_TRUE(run->RunUntil([this] { return !gm->Replaying(); }, 60 * 60));
     ASSERT_FALSE(std::filesystem::exists(SavePath().string() + ".bad")) << engine::Log::Recent();
-    ExpectTableAsSaved(saved);
+    if (saved.table.movesDone == saved.moves.size()) {
+      ExpectTableAsSaved(saved);
+    } else {
+      // Quit with a move made since the table last waited: the game goes on past that move.
+      EXPECT_EQ(gm->TableNow().movesDone, saved.moves.size());
+    }
     run->RunFrames(kSettleFrames);
     const scoring::PinMover& resumed = *gm->pinMover;
     const std::array<int, 4> now = {resumed.humPin1Point, resumed.humPin2Point,
@@ -196,6 +202,70 @@ INSTANTIATE_TEST_SUITE_P(CountingModes, ResumeTest,
                                            Mode{"Self", 0, 0, 0}, Mode{"Muggins", 0, 1, 0},
                                            Mode{"MugginsFast", 0, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bot_test
+
+namespace bot_test {
+namespace {
+
+class ResumeStateTest : public BotTable {
+ protected:
+  ResumeStateTest() { dataFolder = folder_.path(); }
+  std::filesystem::path SavePath() const {
+    return folder_.path() / IngameSave::SaveLoad::kFileName;
+  }
+  // Plays on with the bot until the game waits in the crib phase.
+  void ReachCribAndLeave() {
+    bot::HumanBot player(*run, bot::StyleOfLevel(3, 1));
+    ASSERT_TRUE(PlayUntil(player, phases::CRIB, 120));
+  }
+  testing_support::TempFolder folder_;
+};
+
+// Losing focus counts the game as lost until the player is back; a player who comes back by
+// starting the app again has it taken back, once.
+TEST_F(ResumeStateTest, TheProvisionalLossIsTakenBackOnResumeOnce) {
+  persist::Set(prefs, persist::kDif, 3);
+  Open(kSeed);
+  ReachCribAndLeave();
+  app->NotifyFocus(false);
+  EXPECT_EQ(prefs.GetInt("ExpertLose"), 1);
+  const auto saved = IngameSave::SaveLoad(folder_.path()).LoadGame();
+  ASSERT_EQ(saved.kind, IngameSave::Found::Good);
+  EXPECT_TRUE(saved.state.lossCounted);
+  run.reset();
+  app.reset();  // the app is closed while in the background
+  for (int start = 0; start < 2; ++start) {
+    Open(kOtherSeed);
+    ASSERT_TRUE(run->RunUntil([this] { return !gm->Replaying(); }, 3600));
+    EXPECT_EQ(gm->phase, phases::CRIB);
+    EXPECT_EQ(prefs.GetInt("ExpertLose"), 0) << "start " << start;
+    run.reset();
+    app.reset();
+  }
+}
+
+// A save that reads well but whose moves do not fit the game it deals (made by hand, or by
+// another build) is kept aside once the game played again leaves it, and a new game starts.
+TEST_F(ResumeStateTest, ASaveTheGameCannotReachIsKeptAsideAndANewGameStarts) {
+  Open(kSeed);
+  ReachCribAndLeave();
+  app->NotifyQuit();
+  run.reset();
+  app.reset();
+  SaveState state = IngameSave::SaveLoad(folder_.path()).LoadGame().state;
+  state.randomState += 0x9e3779b97f4a7c15ULL;  // another deal than the one saved
+  ASSERT_TRUE(IngameSave::SaveLoad(folder_.path()).SaveGame(state));
+  Open(kSeed);
+  engine::Log::ClearRecent();
+  run->RunFrames(600);
+  gm = app->scenes().Find("GameManager")->GetComponent<match::GameManager>();
+  EXPECT_TRUE(std::filesystem::exists(SavePath().string() + ".bad"));
+  EXPECT_NE(engine::Log::Recent().find("is not used"), std::string::npos);
+  EXPECT_EQ(gm->humanTotalScore + gm->compTotalScore, 0);
+  EXPECT_TRUE(RunUntilPhase(phases::START));
+}
 
 }  // namespace
 }  // namespace bot_test
