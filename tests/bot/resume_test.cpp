@@ -123,6 +123,14 @@ class ResumeTest : public BotTable, public ::testing::WithParamInterface<Mode> {
     if (stop.kill) std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << atStop;
   }
 
+  // Where every card lies, in child order.
+  std::vector<engine::Vec3> CardPlaces() const {
+    std::vector<engine::Vec3> places;
+    for (const auto& card : gm->parentCard->children())
+      places.push_back(card->localPosition);
+    return places;
+  }
+
   void ExpectTableAsSaved(const SaveState& saved) {
     const IngameSave::Table now = gm->TableNow();
     const IngameSave::Table& was = saved.table;
@@ -170,6 +178,7 @@ TEST_P(ResumeTest, AGameStoppedWhereItWaitsEndsAsTheGamePlayedThrough) {
     const scoring::PinMover& mover = *gm->pinMover;
     const std::array<int, 4> pegs = {mover.humPin1Point, mover.humPin2Point, mover.compPin1Point,
                                      mover.compPin2Point};
+    const std::vector<engine::Vec3> places = CardPlaces();
     EndApp(stop, *atStop);
     const SaveState saved = *IngameSave::Read(ReadText(SavePath()), nullptr);
 
@@ -190,6 +199,13 @@ TEST_P(ResumeTest, AGameStoppedWhereItWaitsEndsAsTheGamePlayedThrough) {
                                     resumed.compPin1Point, resumed.compPin2Point};
     if (stillThere && stop.kill) {
       EXPECT_EQ(now, pegs);
+      // Every card where it lay; a move played at the replay's speed may end a tenth of a unit
+      // apart (seen only on cards slid off the table).
+      const std::vector<engine::Vec3> resumedPlaces = CardPlaces();
+      for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_TRUE(Near(resumedPlaces[i], places[i], 0.1f))
+            << "card " << i << " at " << resumedPlaces[i].x << "," << resumedPlaces[i].y << " not "
+            << places[i].x << "," << places[i].y;
     }
     EXPECT_EQ(std::max(now[0], now[1]), gm->humanTotalScore);
     EXPECT_EQ(std::max(now[2], now[3]), gm->compTotalScore);
