@@ -218,7 +218,7 @@ engine::Vec3 GameManager::CardSpace(const SceneObject& anchor) const {
 }
 
 void GameManager::PlayClip(const Clip& clip) {
-  if (source && !replaying_) source->PlayOneShot(clip);
+  if (source) source->PlayOneShot(clip);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

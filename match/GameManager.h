@@ -350,6 +350,8 @@ class GameManager : public engine::Component {
   void WatchTable();
   void EndReplay();
   void Diverged(const std::string& why);
+  void HushTable(bool hush);
+  std::vector<std::pair<engine::AudioSource*, bool>> hushed_;  // each source's mute before
   IngameSave::SaveState save_;    // the round as it began, and the moves since
   IngameSave::SaveState loaded_;  // what the replay plays up to
   size_t replayed_ = 0;           // moves of `loaded_` taken again so far

@@ -161,6 +161,22 @@ void GameManager::FeedReplay() {
   }
 }
 
+// The table's sounds are held while the game plays itself up to where it stopped.
+void GameManager::HushTable(bool hush) {
+  if (!hush) {
+    for (const auto& [source, mute] : hushed_)
+      source->mute = mute;
+    hushed_.clear();
+    return;
+  }
+  for (engine::AudioSource* s :
+       {source, humanScript->source, compScript->source, pinMover->source}) {
+    if (!s) continue;
+    hushed_.emplace_back(s, s->mute);
+    s->mute = true;
+  }
+}
+
 void GameManager::SaveNow() {
   if (!saveLoadScript || saveDone_ || GameWon()) return;
   SaveState& state = replaying_ ? loaded_ : save_;
@@ -243,6 +259,7 @@ void GameManager::ResumeFrom(const SaveState& saved) {
   speedBeforeReplay_ = app().clock().timeScale;
   app().clock().timeScale = kReplaySpeed;
   app().SetFastForward(true);
+  HushTable(true);
   SaveNow();  // the loss is taken back for good
   if (!saved.cutDone) {
     rounds = 0;
@@ -287,6 +304,7 @@ void GameManager::EndReplay() {
   replaying_ = false;
   app().clock().timeScale = speedBeforeReplay_;
   app().SetFastForward(false);
+  HushTable(false);
   // The hand is laid out in the order the player had arranged it.
   const Table& was = loaded_.table;
   if (!ShowPhase(phase) && Sorted(Codes(humanScript->hand)) == Sorted(was.humanHand) &&
@@ -306,6 +324,7 @@ void GameManager::Diverged(const std::string& why) {
   replaying_ = false;
   app().clock().timeScale = speedBeforeReplay_;
   app().SetFastForward(false);
+  HushTable(false);
   saveDone_ = true;
   if (saveLoadScript) saveLoadScript->MoveAside(why);
   // A new game in this one's place: its stake was taken when it began, and is not taken again.
