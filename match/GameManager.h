@@ -351,6 +351,8 @@ class GameManager : public engine::Component {
   void EndReplay();
   void Diverged(const std::string& why);
   void HushTable(bool hush);
+  void TakeSettingsFrom(const IngameSave::SaveState& saved);
+  void PlayFast(bool on);
   std::vector<std::pair<engine::AudioSource*, bool>> hushed_;  // each source's mute before
   IngameSave::SaveState save_;    // the round as it began, and the moves since
   IngameSave::SaveState loaded_;  // what the replay plays up to

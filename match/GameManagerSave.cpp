@@ -235,6 +235,23 @@ void GameManager::DealDrawn(const std::vector<int>& codes) {
 
 void GameManager::ResumeFrom(const SaveState& saved) {
   loaded_ = saved;
+  TakeSettingsFrom(saved);
+  if (saved.lossCounted) TakeBackProvisionalLoss();
+  loaded_.lossCounted = false;
+  save_ = saved;
+  save_.moves.clear();
+  app().random().Restore({saved.randomState, saved.randomIncrement});
+  PlayFast(true);
+  SaveNow();  // the loss is taken back for good
+  if (!saved.cutDone) {
+    rounds = 0;
+    LayOutFan();
+    return;
+  }
+  RestoreRound(saved);
+}
+
+void GameManager::TakeSettingsFrom(const SaveState& saved) {
   dif = saved.dif;
   skunk = saved.skunk;
   autoCount = saved.autoCount;
@@ -249,24 +266,19 @@ void GameManager::ResumeFrom(const SaveState& saved) {
   compPortrait_ = saved.compPortrait;
   if (compPortrait)
     compPortrait->sprite = app().resources().LoadSprite(look::AvatarPicture(compPortrait_));
-  if (saved.lossCounted) TakeBackProvisionalLoss();
-  loaded_.lossCounted = false;
-  save_ = saved;
-  save_.moves.clear();
-  app().random().Restore({saved.randomState, saved.randomIncrement});
-  replaying_ = true;
-  replayBudget_ = kReplayFrameBudget;
-  speedBeforeReplay_ = app().clock().timeScale;
-  app().clock().timeScale = kReplaySpeed;
-  app().SetFastForward(true);
-  HushTable(true);
-  SaveNow();  // the loss is taken back for good
-  if (!saved.cutDone) {
-    rounds = 0;
-    LayOutFan();
-    return;
+}
+
+// The replay runs many times faster, undrawn and silent; it ends at the saved point or where
+// the game it plays leaves the save.
+void GameManager::PlayFast(bool on) {
+  replaying_ = on;
+  if (on) {
+    replayBudget_ = kReplayFrameBudget;
+    speedBeforeReplay_ = app().clock().timeScale;
   }
-  RestoreRound(saved);
+  app().clock().timeScale = on ? kReplaySpeed : speedBeforeReplay_;
+  app().SetFastForward(on);
+  HushTable(on);
 }
 
 void GameManager::RestoreRound(const SaveState& saved) {
@@ -301,10 +313,7 @@ void GameManager::TakeBackProvisionalLoss() {
 }
 
 void GameManager::EndReplay() {
-  replaying_ = false;
-  app().clock().timeScale = speedBeforeReplay_;
-  app().SetFastForward(false);
-  HushTable(false);
+  PlayFast(false);
   // The hand is laid out in the order the player had arranged it.
   const Table& was = loaded_.table;
   if (!ShowPhase(phase) && Sorted(Codes(humanScript->hand)) == Sorted(was.humanHand) &&
@@ -321,10 +330,7 @@ void GameManager::EndReplay() {
 
 void GameManager::Diverged(const std::string& why) {
   if (!replaying_) return;
-  replaying_ = false;
-  app().clock().timeScale = speedBeforeReplay_;
-  app().SetFastForward(false);
-  HushTable(false);
+  PlayFast(false);
   saveDone_ = true;
   if (saveLoadScript) saveLoadScript->MoveAside(why);
   // A new game in this one's place: its stake was taken when it began, and is not taken again.
