@@ -1,9 +1,15 @@
 // `cribbage autoplay`: whole games in the game scene, headless and undrawn, with the bot in the
 // human's seat; a line per game and a summary.
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +24,7 @@
 #include "economy/BetRules.h"
 #include "persist/FirstRun.h"
 #include "persist/PrefKeys.h"
+#include "persist/SaveLoad.h"
 #include "platform/App.h"
 #include "scenes/SceneNames.h"
 
@@ -27,6 +34,7 @@ constexpr const char* kName = app::kAutoplayCommand.name;
 constexpr uint64_t kMaxGames = 1000000;
 constexpr int kHighestLevel = 3;
 constexpr int kMaxPercent = 100;
+constexpr uint64_t kLastPhase = 16;
 // The stake of every game played past the menu: the least the bet screen takes.
 constexpr int kDirectBet = economy::kMinimumBet;
 // A run that has lasted this long reports its progress on standard error, this often.
@@ -51,7 +59,41 @@ struct Options {
   bool json = false;
   bool direct = false;  // past the menu straight into the game scene
   std::optional<int> bet;
+  // Not in the help: the process kills itself once its saved game waits at this phase for the
+  // n-th time, as a crash there would, to show that the next run takes the game up.
+  std::optional<std::pair<int, int>> killAt;
+  std::optional<int> dragPercent;  // not in the help either: how often the bot drags
 };
+
+// Reads the hidden `--kill-at PHASE,N`.
+std::string TakeKillAt(std::vector<std::string>& args, Options* o) {
+  std::string value;
+  if (!app::TakeOption(args, "kill-at", &value)) return {};
+  const size_t comma = value.find(',');
+  const auto phase = app::ParseWhole(value.substr(0, comma), 0, kLastPhase);
+  const auto nth = comma == std::string::npos
+                       ? std::nullopt
+                       : app::ParseWhole(value.substr(comma + 1), 1, kMaxGames);
+  if (!phase || !nth) return "--kill-at must be PHASE,N, not '" + app::ShownWord(value) + "'";
+  o->killAt = {{static_cast<int>(*phase), static_cast<int>(*nth)}};
+  return {};
+}
+
+// Watches the saved game after every frame and kills the process at the asked waiting point.
+std::function<void()> KillerAt(const std::filesystem::path& file, std::pair<int, int> at) {
+  auto last = std::make_shared<std::string>();
+  auto seen = std::make_shared<int>(0);
+  return [file, at, last, seen] {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (text == *last) return;
+    *last = text;
+    const auto state = IngameSave::Read(text, nullptr);
+    if (!state || state->table.phase != at.first || ++*seen != at.second) return;
+    std::fflush(stdout);
+    ::raise(SIGKILL);
+  };
+}
 
 bool TakeFlag(std::vector<std::string>& args, const std::string& flag) {
   for (auto it = args.begin(); it != args.end(); ++it) {
@@ -94,7 +136,7 @@ std::string Parse(std::vector<std::string> args, Options* o) {
   o->json = TakeFlag(args, "--json");
   o->direct = TakeFlag(args, "--direct");
   const std::string levels = "0 (Easy), 1 (Medium), 2 (Hard) or 3 (Expert)";
-  std::optional<uint64_t> games, difficulty, level, miss, bet;
+  std::optional<uint64_t> games, difficulty, level, miss, bet, drag;
   for (const std::string& error :
        {app::TakeSharedOptions(args, &o->boot.shared),
         TakeWhole(args, "games", 1, kMaxGames,
@@ -102,9 +144,10 @@ std::string Parse(std::vector<std::string> args, Options* o) {
         TakeWhole(args, "difficulty", 0, kHighestLevel, levels, &difficulty),
         TakeWhole(args, "bot", 0, kHighestLevel, levels, &level),
         TakeWhole(args, "miss", 0, kMaxPercent, "a percentage from 0 to 100", &miss),
+        TakeWhole(args, "drag", 0, kMaxPercent, "a percentage from 0 to 100", &drag),
         TakeWhole(args, "bet", 1, economy::kMaximumBet,
                   "a whole number from 1 to " + std::to_string(economy::kMaximumBet), &bet),
-        TakeCount(args, o)}) {
+        TakeCount(args, o), TakeKillAt(args, o)}) {
     if (!error.empty()) return error;
   }
   if (!args.empty()) {
@@ -114,8 +157,11 @@ std::string Parse(std::vector<std::string> args, Options* o) {
   o->difficulty = static_cast<int>(difficulty.value_or(o->difficulty));
   o->bot = static_cast<int>(level.value_or(o->bot));
   if (miss) o->missPercent = static_cast<int>(*miss);
+  if (drag) o->dragPercent = static_cast<int>(*drag);
   if (bet) o->bet = static_cast<int>(*bet);
   if (o->direct && o->bet) return "--bet goes through the bet screen, which --direct passes by";
+  if (o->killAt && (!o->direct || o->boot.shared.dataDir.empty()))
+    return "--kill-at needs --direct and --data-dir";
   // Without a folder the games are played on a profile in memory: nothing on disk is touched.
   o->boot.memoryProfile = o->boot.shared.dataDir.empty();
   return {};
@@ -163,6 +209,7 @@ void SetCounting(engine::PreferenceStore& prefs, const Options& o) {
 bot::BotStyle StyleFor(const Options& o, uint64_t seed) {
   bot::BotStyle style = bot::StyleOfLevel(o.bot, seed);
   if (o.missPercent) style.missPercent = *o.missPercent;
+  if (o.dragPercent) style.dragPercent = *o.dragPercent;
   return style;
 }
 
@@ -235,8 +282,12 @@ bot::MenuGame PlayDirect(const Options& o, app::Session& session, uint64_t seed)
   engine::PreferenceStore& prefs = session.app().prefs();
   bot::MenuGame result;
   result.coinsBefore = persist::Get(prefs, persist::kCoin);
-  PlaceBet(prefs, o);
+  const std::filesystem::path& folder = session.app().dataFolder();
+  // A game taken up again was staked when it began, as the menu's Continue knows.
+  const bool resumed = !folder.empty() && IngameSave::SaveLoad(folder).SaveExists();
+  if (!resumed) PlaceBet(prefs, o);
   bot::BotDriver driver(StyleFor(o, seed), {});
+  if (o.killAt) driver.afterFrame = KillerAt(IngameSave::SaveLoad(folder).Path(), *o.killAt);
   session.Run(driver, scenes::kIngame);
   result.started = true;
   result.stake = kDirectBet;

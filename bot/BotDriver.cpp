@@ -152,6 +152,7 @@ void BotDriver::Run(engine::App& app) {
     for (int i = 0; i < kLookFrames; ++i) {
       run.RunFrames(1);
       watch.Observe(record_);
+      if (afterFrame) afterFrame();
     }
   }
   Finish(*gm, record_);

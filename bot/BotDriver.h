@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ class BotDriver final : public engine::Driver {
   void Run(engine::App& app) override;
 
   const GameRecord& record() const { return record_; }
+
+  // Called after every frame the run plays; none by default.
+  std::function<void()> afterFrame;
 
  private:
   BotStyle style_;

@@ -84,9 +84,14 @@ void HumanBot::Cut() {
 void HumanBot::LayAway() {
   const std::vector<SeenCard> hand = view_.FaceUpOn(kHandRow);
   if (!AtRest(hand)) return;
-  if (dealt_.empty() && hand.size() == opponent::kDealtCards) {
+  std::vector<match::CardCode> seen = CodesOf(hand);
+  // A game taken up again may show cards in the crib slots already: they were dealt too.
+  for (std::string_view slot : kCribSlots) {
+    if (const std::optional<SeenCard> card = view_.FaceUpAt(slot)) seen.push_back(card->code);
+  }
+  if (dealt_.empty() && seen.size() == opponent::kDealtCards) {
     // The six cards as the hand shows them, left to right.
-    dealt_ = CodesOf(hand);
+    dealt_ = seen;
     opponent::DealtHand six{};
     std::copy(dealt_.begin(), dealt_.end(), six.begin());
     const opponent::Discard away =

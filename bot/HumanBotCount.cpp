@@ -17,10 +17,16 @@ constexpr int kClaimFrames = 80;
 constexpr int kLowerFrames = 15;
 constexpr std::string_view kSubmitTag = "Submit";
 constexpr int kHandInMove = -6;
+constexpr std::string_view kCountTitle = "SelfCountScreen/Title";
+constexpr std::string_view kCribTitle = "Count your crib";
 
 }  // namespace
 
 void HumanBot::Count() {
+  // A game taken up in the show: the starter still lies on the pile.
+  if (!starter_) {
+    if (const std::optional<SeenCard> starter = view_.FaceUpAt(kDealPile)) starter_ = starter->code;
+  }
   const std::vector<SeenCard> row = view_.FaceUpOn(kHandRow);
   if (row.size() != static_cast<size_t>(scoring::kHandCards) || !starter_) return;
   std::vector<match::CardCode> four = CodesOf(row);
@@ -31,7 +37,8 @@ void HumanBot::Count() {
     return;
   }
   counted_ = four;
-  const bool isCrib = four != kept_;
+  // Without the deal in mind, the count's title says what is counted.
+  const bool isCrib = kept_.empty() ? view_.Text(kCountTitle) == kCribTitle : four != kept_;
   scoring::Hand hand{};
   std::copy(four.begin(), four.end(), hand.begin());
   for (const scoring::Point& item : scoring::CalculateHand(hand, *starter_, true, isCrib)) {

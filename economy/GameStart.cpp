@@ -4,12 +4,16 @@
 #include "economy/BetRules.h"
 #include "economy/Rewards.h"
 #include "persist/PrefKeys.h"
+#include "persist/SaveLoad.h"
 #include "platform/App.h"
 #include "services/AnalyticsEvents.h"
 #include "services/Reminders.h"
 
 namespace economy {
 void BeginGame(engine::App& app, int bet, int difficulty) {
+  // A new game takes the place of an unfinished one, which the scene would otherwise take up
+  // with this stake paid again.
+  if (!app.dataFolder().empty()) IngameSave::SaveLoad(app.dataFolder()).DeleteSave();
   engine::PreferenceStore& prefs = app.prefs();
   const int reward = MissedYouReward(persist::Get(prefs, persist::kLevel));
   services::ScheduleWeMissedYouNotification(app, std::to_string(reward));

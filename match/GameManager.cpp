@@ -61,8 +61,12 @@ void GameManager::Start() {
   pile = Pile();
   CreateCards();
   dealSeed = DrawDealSeed(app().random());
+  save_.dealSeed = dealSeed;
   recorder.BeginGame(app().dataFolder(), dif, CountingWord(*this));
   if (SavedGameWaiting()) return;
+  const engine::Random::State random = app().random().Save();
+  save_.randomState = random.state;
+  save_.randomIncrement = random.inc;
   LayOutFan();
   rounds = 0;
 }
@@ -129,6 +133,7 @@ void GameManager::ShowPortraits() {
   Show(humanLevelPortrait, resources, look::AvatarPicture(chosen));
   Show(humanPortrait, resources, look::AvatarPicture(chosen));
   Show(compPortrait, resources, look::AvatarPicture(computer));
+  compPortrait_ = computer;
 }
 
 void GameManager::ShowTable() {
@@ -172,16 +177,22 @@ void GameManager::CreateCards() {
 }
 
 bool GameManager::SavedGameWaiting() {
+  StartSave();
   if (!app().dataFolder().empty()) saveLoadScript.emplace(app().dataFolder());
   if (!saveLoadScript || !saveLoadScript->SaveExists()) return false;
   LoadGame();
-  return true;
+  return replaying_;
 }
 
-// FIXME: a saved game is not resumed yet; finding one only clears the continue flag, and the
-// table waits.
+// A good save continues; any other file is kept aside and a new game starts.
 void GameManager::LoadGame() {
   persist::Set(app().prefs(), persist::kContinuePrevious, 0);
+  IngameSave::Found found = saveLoadScript->LoadGame();
+  if (found.kind == IngameSave::Found::Good) {
+    ResumeFrom(found.state);
+  } else if (found.kind == IngameSave::Found::Bad) {
+    saveLoadScript->MoveAside(found.reason);
+  }
 }
 
 std::vector<int> GameManager::ChooseCards(int count) {
@@ -223,7 +234,9 @@ void GameManager::PlayClip(const Clip& clip) {
   if (source) source->PlayOneShot(clip);
 }
 
+// Leaving the scene keeps an unfinished game to come back to, and records what was played.
 void GameManager::OnDestroy() {
+  SaveNow();
   recorder.Left(humanTotalScore, compTotalScore);
 }
 
@@ -241,6 +254,7 @@ void GameManager::OnApplicationFocus(bool focused) {
   }
   if (firstSession) persist::Set(app().prefs(), persist::kFirstSession, focused ? 1 : 0);
   focusLossCounted_ = !focused;
+  SaveNow();  // a resumed game takes back exactly the loss counted here
 }
 
 }  // namespace match

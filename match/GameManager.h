@@ -327,6 +327,52 @@ class GameManager : public engine::Component {
   bool SavedGameWaiting();
   void LoadGame();
 
+ public:
+  // --- The saved game: the round as it began and the human's moves since, written whenever the
+  // table waits for the player; a game taken up again plays those moves once more, quickly.
+  // Records a move the table has just taken.
+  void TookMove(IngameSave::Move move);
+  // True while a saved game is being played up to where it stopped.
+  bool Replaying() const { return replaying_; }
+  // Writes the game as it stands; nothing once it is decided or when the app keeps no files.
+  void SaveNow();
+  // The game is over: its save goes.
+  void ForgetSave();
+  // The table as the player sees it now.
+  IngameSave::Table TableNow() const;
+  void OnApplicationQuit() override;
+
+ private:
+  bool WaitsForPlayer() const;
+  void StartSave();
+  void BeginRound();
+  void DealFromSavedRandom();
+  void DealDrawn(const std::vector<int>& codes);
+  void ResumeFrom(const IngameSave::SaveState& saved);
+  void RestoreRound(const IngameSave::SaveState& saved);
+  void TakeBackProvisionalLoss();
+  void FeedReplay();
+  void WatchTable();
+  void EndReplay();
+  void Diverged(const std::string& why);
+  void HushTable(bool hush);
+  void TakeSettingsFrom(const IngameSave::SaveState& saved);
+  void PlayFast(bool on);
+  std::vector<std::pair<engine::AudioSource*, bool>> hushed_;  // each source's mute before
+  IngameSave::SaveState save_;    // the round as it began, and the moves since
+  IngameSave::SaveState loaded_;  // what the replay plays up to
+  size_t replayed_ = 0;           // moves of `loaded_` taken again so far
+  bool replaying_ = false;
+  bool tableChecked_ = false;
+  bool saveDone_ = false;  // the game is over and its save gone
+  int savedPhase_ = -1;    // the waiting point last written, so that each is written once
+  size_t savedMoves_ = 0;
+  float speedBeforeReplay_ = 1;
+  int compPortrait_ = 0;
+  int replayBudget_ = 0;
+  bool dealRandomRestored_ = false;
+  int replayRest_ = 0;  // frames until the next move is played again
+
   // The frame tick.
   void KeepLayoutInView();
   void ClearInput();

@@ -70,6 +70,7 @@ engine::Sequence GameManager::MoveCard(Card* card, engine::Vec3 loc, bool test, 
 void GameManager::StartPhase() {
   if (!clickedCard) return;
   Card* human = clickedCard;
+  TookMove({IngameSave::Move::Tap, human->cardCode});
   Card* computer = human;
   // Never a tie: the computer cuts again until the numbers differ.
   while (computer->cardNumber == human->cardNumber) {
@@ -132,7 +133,9 @@ void GameManager::DealPhase() {
 }
 
 engine::Sequence GameManager::DealCards() {
+  DealFromSavedRandom();
   const std::vector<int> codes = DealOfThisRound();
+  DealDrawn(codes);
   std::vector<int> humanCodes(codes.begin(), codes.begin() + kHandSize);
   std::sort(humanCodes.begin(), humanCodes.end(), CardOrderLess);
   starter = CardOf(codes[2 * kHandSize]);
@@ -166,16 +169,19 @@ engine::Sequence GameManager::DealCards() {
 
 void GameManager::CribPhase() {
   if (crib.size() == kCribSize && submit) {
+    TookMove({IngameSave::Move::Submit});
     TurnStarter();
     return;
   }
   if (!clickedCard) return;
   Card* card = clickedCard;
   if (card->humanCard && crib.size() < kCribSize) {
+    TookMove({IngameSave::Move::Tap, card->cardCode});
     humanScript->SendtoCrib(card);
     crib.push_back(card);
     if (crib.size() == kCribSize) BrightenCribButton();
   } else if (card->cribCard) {
+    TookMove({IngameSave::Move::Tap, card->cardCode});
     if (crib.size() == kCribSize) DimCribButton();
     humanScript->ReturnfromCrib(card);
     crib.erase(std::remove(crib.begin(), crib.end(), card), crib.end());

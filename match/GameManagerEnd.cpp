@@ -119,6 +119,8 @@ engine::Sequence GameManager::MoveCameraDown() {
   co_await engine::Wait(kScreenShownSeconds);
 }
 
+// The round's last tap is no move of it: a game stopped while the table closes opens on the
+// table again, and the next round's moves start from none.
 engine::Sequence GameManager::RoundEndEndEffect() {
   phase = phases::WAIT;
   co_await MoveCameraUp();
@@ -132,6 +134,7 @@ engine::Sequence GameManager::MoveCameraUp() {
 }
 
 void GameManager::RoundEndPhase() {
+  BeginRound();
   parentCard->localPosition = kCardsHome;
   if (engine::Camera* camera = app().mainCamera()) camera->object().localPosition = kCameraHome;
   humanScript->Reset();
@@ -145,13 +148,16 @@ void GameManager::RoundEndPhase() {
     child->SetActive(true);
     card->GotoPile();
   }
-  if (RoundInterstitialDue(rounds, TimeSeededCoin(app()))) services::Ads::ShowInterstitialAd(app());
+  // A round taken up again had its break offered when it was first played.
+  if (!replaying_ && RoundInterstitialDue(rounds, TimeSeededCoin(app())))
+    services::Ads::ShowInterstitialAd(app());
   phase = phases::DEAL;
   ++rounds;
 }
 
 engine::Sequence GameManager::GameEndRoutine() {
   phase = phases::WAIT;
+  ForgetSave();
   const bool won = humanTotalScore > kWinningLine;
   if (won) {
     co_await pinMover->HumanFinalMove();

@@ -67,6 +67,7 @@ void GameManager::PeggingPhase() {
       PutCard(*card, oldPosition);  // refused: the human keeps the turn
       return;
     }
+    TookMove({IngameSave::Move::Tap, card->cardCode});
     const int slot = peggingCount++;
     recorder.Laid(true, card->cardCode);
     humanScript->playPegging(card, slot);

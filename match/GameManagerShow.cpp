@@ -55,6 +55,7 @@ void GameManager::RunShowPhase() {
     case phases::SELFCOUNTHAND:
     case phases::SELFCOUNTCRIB:
       if (submit) {
+        TookMove({IngameSave::Move::Submit});
         selfCountScreen->SetActive(false);
         StartSequence(phase == phases::SELFCOUNTHAND ? CribSelfCountPhase() : CribSelfCountEnd());
       }
@@ -136,7 +137,8 @@ engine::Sequence GameManager::CribCountPhase() {
   (humanCrib ? endTextHumCrib : endTextCompCrib)->text = std::to_string(owner);
   (humanCrib ? endTextCompCrib : endTextHumCrib)->text = kOtherCrib;
   WriteRoundTotals();
-  services::ReportRoundEnd(app(), humanTmpTotal - compTmpTotal);
+  // A round played again on resume was reported when it was first played.
+  if (!Replaying()) services::ReportRoundEnd(app(), humanTmpTotal - compTmpTotal);
   StartSequence(RoundEndStartEffect());
 }
 

@@ -37,6 +37,8 @@ void GameManager::Update() {
     ReadTouch();
     if (draggedCard) HoldCard();
   }
+  WatchTable();
+  FeedReplay();
   RunPhase();
 }
 

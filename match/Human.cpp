@@ -67,6 +67,7 @@ engine::Sequence Human::MoveCribToHand(Card* card) {
 }
 
 void Human::RemovefromCrib(Card* card) {
+  gameManager->TookMove({IngameSave::Move::Tap, card->cardCode});
   card->cribCard = false;
   FreeCribSlotOf(card);
   auto& cards = *crib;

@@ -50,6 +50,7 @@ void IngameButtons::OpenSurrender() {
 }
 
 void IngameButtons::Surrender() {
+  gameManager->ForgetSave();  // a game given up is over
   engine::PreferenceStore& prefs = app().prefs();
   const int dif = persist::Get(prefs, persist::kDif);
   services::ReportSurrender(app(), dif, gameManager->humanTotalScore - gameManager->compTotalScore);

@@ -43,7 +43,7 @@ void App::Frame(double realSeconds, double idleSeconds) {
   sequences_.ResumeReady();
   tweens_.Update(clock_.deltaTime());
   scenes_->FlushPending();
-  if (renderStage_) renderStage_->Run(*this);
+  if (renderStage_ && !fastForward_) renderStage_->Run(*this);
 }
 
 namespace {
@@ -134,6 +134,11 @@ std::optional<std::filesystem::path> App::DataFile(std::string_view name) const 
 void App::NotifyFocus(bool focused) {
   for (Component* c : LiveComponents())
     c->OnApplicationFocus(focused);
+}
+
+void App::NotifyQuit() {
+  for (Component* c : LiveComponents())
+    c->OnApplicationQuit();
 }
 
 void App::NotifyPause(bool paused) {

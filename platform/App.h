@@ -134,7 +134,12 @@ class App {
   // Focus and pause notices from the backend reach every component at once.
   void NotifyFocus(bool focused);
   void NotifyPause(bool paused);
+  // The app is about to close: a backend says so once, after its last frame.
+  void NotifyQuit();
   void Quit() { quitRequested_ = true; }
+  // While on, frames are not drawn: a game playing itself up to a saved point goes at full speed.
+  void SetFastForward(bool on) { fastForward_ = on; }
+  bool fastForward() const { return fastForward_; }
   bool quitRequested() const { return quitRequested_; }
 
  private:
@@ -165,6 +170,7 @@ class App {
   int screenWidth_;
   int screenHeight_;
   bool quitRequested_ = false;
+  bool fastForward_ = false;
   // The components the tick has work for, gathered again only when the scene graph changed.
   std::vector<Component*> ticked_;
   uint64_t structureVersion_ = 1;

@@ -36,6 +36,7 @@ class Component {
   virtual void Update() { idle_ = true; }
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}  // the app is closing; nothing is destroyed before it
   virtual void OnDestroy() {}
   // A message sent to the object by name; returns true when this component answered it.
   virtual bool OnMessage(std::string_view /*message*/) { return false; }

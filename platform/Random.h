@@ -20,6 +20,18 @@ class Random {
   // A float in [0, 1].
   float Value();
 
+  // The generator's whole state, so that a saved game draws on as if it had never stopped.
+  struct State {
+    uint64_t state = 0;
+    uint64_t inc = 1;
+  };
+  State Save() const { return {state_, inc_}; }
+  // An even increment is no PCG stream: the low bit is forced on.
+  void Restore(const State& saved) {
+    state_ = saved.state;
+    inc_ = saved.inc | 1u;
+  }
+
  private:
   uint64_t state_ = 0;
   uint64_t inc_ = 1;

@@ -36,6 +36,10 @@ constexpr float kFanY = 40;
 constexpr float kFanSize = 320;
 constexpr Vec2 kPlay{0, -200};
 constexpr Vec2 kPlaySize{540, 150};
+// With an unfinished game, Continue and Play share the row, Continue first.
+constexpr Vec2 kContinue{-235, -200};
+constexpr Vec2 kPlayBeside{235, -200};
+constexpr Vec2 kPairSize{430, 150};
 constexpr float kRowY = -365;
 constexpr float kRowButtonSize = 116;
 constexpr float kRowStep = 230;
@@ -133,7 +137,13 @@ engine::Button& RowButton(const MenuBuilder& b, SceneObject& row, const char* na
 }
 
 void Buttons(const MenuBuilder& b, SceneObject& parent, ui::MainMenuButtons& menu) {
-  b.Button(parent, "PlayButton", kPlay, "UI/ButtonPrimary", kPlaySize, "PLAY",
+  const bool saved = menu.SavedGameWaiting();
+  if (saved) {
+    b.Button(parent, "ContinueButton", kContinue, "UI/ButtonGold", kPairSize, "CONTINUE",
+             [&menu] { menu.ContinueGame(); });
+  }
+  b.Button(parent, "PlayButton", saved ? kPlayBeside : kPlay, "UI/ButtonPrimary",
+           saved ? kPairSize : kPlaySize, saved ? "NEW GAME" : "PLAY",
            [&menu] { menu.ShowBetCanvas(); });
   SceneObject& row = MenuBuilder::Child(parent, "Row", {0, kRowY});
   RowButton(b, row, "ProfileButton", 0, "Icons/Person", "Profile", [&menu] { menu.OpenProfile(); });

@@ -53,6 +53,7 @@ void Muggins::HandCount(match::Card* clickedCard) {
   if (std::find(tmpHand.begin(), tmpHand.end(), clickedCard) == tmpHand.end()) return;
   const int i = IndexOf(clickedCard);
   if (i < 0) return;
+  gameManager->TookMove({IngameSave::Move::Tap, clickedCard->cardCode});
   bool& raised = up[static_cast<size_t>(i)];
   raised = !raised;
   StartSequence(raised ? MoveCardUp(clickedCard) : MoveCardDown(clickedCard));
@@ -93,6 +94,7 @@ void Muggins::Update() {
 }
 
 void Muggins::Claim() {
+  gameManager->TookMove({IngameSave::Move::GetPoints});
   canClick = false;
   gameManager->getPoints = false;
   LightButton(false);

@@ -78,6 +78,28 @@ PinMover::Seat PinMover::SeatOf(bool isHuman) {
           compPinSprite2, compPinMoved, compPin1Point, compPin2Point};
 }
 
+void PinMover::PlacePins(bool isHuman, int pin1Point, int pin2Point, bool pin1MovedLast) {
+  const Seat seat = SeatOf(isHuman);
+  seat.pin1Point = pin1Point;
+  seat.pin2Point = pin2Point;
+  seat.pinMoved = pin1MovedLast;
+  const int front = std::max(pin1Point, pin2Point);
+  for (int i = 1; i <= front; ++i) {
+    engine::SceneObject* hole = Hole(seat.row, i);
+    if (!hole) break;
+    if (auto* marker = hole->GetComponent<engine::SpriteRenderer>())
+      marker->color = marker->color.WithAlpha(1);
+  }
+  const std::pair<engine::SceneObject*, int> pins[] = {{seat.pin1, pin1Point},
+                                                       {seat.pin2, pin2Point}};
+  for (const auto& [pin, point] : pins) {
+    engine::SceneObject* hole = Hole(seat.row, point);
+    if (pin && hole && point > 0) pin->SetWorldPosition(hole->WorldPosition());
+  }
+  // The peg that moved last draws as the moving one.
+  SetDrawingOrder(seat, pin1MovedLast, pin1MovedLast ? pin1Point : pin2Point);
+}
+
 engine::SequenceHandle& PinMover::LatestOf(bool isHuman) {
   return isHuman ? humanLatest_ : compLatest_;
 }

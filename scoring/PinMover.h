@@ -57,6 +57,10 @@ class PinMover : public engine::Component {
   engine::Sequence HumanFinalMove();
   engine::Sequence CompFinalMove();
 
+  // Puts one player's pegs straight into these holes (0: the start), the holes behind the front
+  // peg lit as the moves would have left them; for a game taken up again.
+  void PlacePins(bool isHuman, int pin1Point, int pin2Point, bool pin1MovedLast);
+
   // The steps the moves are made of.
   engine::Sequence MovePin(engine::SceneObject& pin, int currentPoint, int targetPoint,
                            bool isHuman, bool pinNumber);

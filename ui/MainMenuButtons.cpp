@@ -10,8 +10,10 @@
 #include "look/Pictures.h"
 #include "persist/FirstRun.h"
 #include "persist/PrefKeys.h"
+#include "persist/SaveLoad.h"
 #include "platform/App.h"
 #include "platform/Log.h"
+#include "scenes/SceneNames.h"
 #include "services/AnalyticsEvents.h"
 #include "services/NotificationHandler.h"
 #include "ui/MenuTips.h"
@@ -205,6 +207,16 @@ void MainMenuButtons::OpenCredits() {
 void MainMenuButtons::CloseCredits() {
   Click();
   Show(creditsCanvas, false);
+}
+
+bool MainMenuButtons::SavedGameWaiting() const {
+  return !app().dataFolder().empty() && IngameSave::SaveLoad(app().dataFolder()).SaveExists();
+}
+
+void MainMenuButtons::ContinueGame() {
+  Click();
+  persist::Set(app().prefs(), persist::kContinuePrevious, 1);
+  app().scenes().LoadScene(scenes::kIngame);
 }
 
 void MainMenuButtons::ShowBetCanvas() {

@@ -126,6 +126,10 @@ class MainMenuButtons : public engine::Component, public economy::GiftPopUp {
   void UpdateMainMenuTip();
   void SetStatistics();
   void ShowBetCanvas();
+  // A game left unfinished waits in the data folder: the menu offers to go on with it.
+  bool SavedGameWaiting() const;
+  // Takes up the unfinished game as it stood; its stake was taken when it began.
+  void ContinueGame();
 
   // The start of a game, the daily reward, the rewarded video for coins and the gift pop-up
   // (ui/MainMenuButtonsBet.cpp, ui/MainMenuButtonsRewards.cpp).

@@ -27,6 +27,7 @@ void HeadlessDriver::Run(App& app) {
     }
     *limits_.capture = stage_.image();
   }
+  app.NotifyQuit();
   app.SetRenderStage(nullptr);
   app.SetAudioDevice(nullptr);
 }

@@ -20,6 +20,7 @@ constexpr int kFallbackFrameRate = 60;  // when the app asks for no particular r
 // The longest sleep on an unchanging screen: a safety net for work the app cannot announce,
 // such as a flag a service's thread sets for a component's Update to act on.
 constexpr double kMaxRestSeconds = 0.5;
+constexpr double kFastForwardFrameSeconds = 1.0 / 60.0;
 constexpr size_t kShownVariableLength = 60;
 
 // A plain letter going down; with Ctrl, Alt or the system key held it belongs to the desktop.
@@ -278,18 +279,22 @@ void SdlPlatform::Run(engine::App& app) {
     bool lastFrame = options_.quitAfterFrames > 0 && frame >= options_.quitAfterFrames;
     if (lastFrame && options_.capture) stage_->CaptureNextFrame(options_.capture);
     const int drawnBefore = stage_->framesDrawn();
-    app.Frame(Seconds(start - last), slept);
+    // A game playing itself up to a saved point takes whole frames of time and no rest.
+    const bool fast = app.fastForward();
+    app.Frame(fast ? kFastForwardFrameSeconds : Seconds(start - last), slept);
     last = start;
     if (lastFrame) break;
+    slept = 0;
+    if (fast) continue;
     // A run with a frame limit keeps every frame, so it lasts as many frames and seconds as asked.
     const bool unchanged = stage_->framesDrawn() == drawnBefore && options_.quitAfterFrames == 0;
-    slept = 0;
     if (unchanged) {
       slept = Rest(app, start);
     } else {
       Pace(app, start);
     }
   }
+  app.NotifyQuit();
   app.services().SetBrowser(nullptr);
   app.SetRenderStage(nullptr);
   app.SetAudioDevice(nullptr);

@@ -1,12 +1,8 @@
 // The whole-game run gives up on a game that stands still or lasts too long, and says where.
-#include <unistd.h>
-
-#include <fstream>
 #include <string>
 
 #include "BotTable.h"
 #include "bot/BotDriver.h"
-#include "persist/SaveLoad.h"
 
 namespace bot_test {
 namespace {
@@ -24,21 +20,13 @@ struct Limit {
 
 class BotDriverTest : public BotTable, public ::testing::WithParamInterface<Limit> {
  protected:
-  ~BotDriverTest() override {
-    if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder);
-  }
-  // A saved game makes the scene wait for a resume that does not come yet.
-  void LeaveASavedGame() {
-    dataFolder =
-        std::filesystem::path(testing::TempDir()) / ("bot_driver_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataFolder);
-    std::ofstream(dataFolder / IngameSave::SaveLoad::kFileName) << "saved";
-  }
+  // Game time that stands still keeps the opening fan from ever coming down.
+  void StopTime() { app->clock().timeScale = 0; }
 };
 
 TEST_P(BotDriverTest, AGameIsGivenUpAtItsLimit) {
-  if (GetParam().savedGameWaits) LeaveASavedGame();
   Open();
+  if (GetParam().savedGameWaits) StopTime();
   bot::BotDriver driver(bot::StyleOfLevel(3, 1), GetParam().limits);
   driver.Run(*app);
   const bot::GameRecord& record = driver.record();

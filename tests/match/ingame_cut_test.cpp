@@ -98,20 +98,19 @@ TEST_F(CutTest, TheCribInstructionNamesWhoseCribItIs) {
   }
 }
 
-// A game left unfinished is not resumed yet: the scene clears the continue flag and waits,
-// with no opening fan.
-TEST_F(CutTest, ASavedGameClearsTheContinueFlagAndStartsNoOpening) {
+// A file that is no saved game clears the continue flag, is kept aside and a new game starts.
+TEST_F(CutTest, AFileThatIsNoSavedGameIsKeptAsideAndTheCutComes) {
   testing_support::TempFolder folder;
   std::ofstream(folder.path() / IngameSave::SaveLoad::kFileName) << "saved";
   persist::Set(prefs, persist::kContinuePrevious, 1);
   dataFolder = folder.path();
   Open();
-  run->RunFrames(300);
   EXPECT_EQ(prefs.GetInt("ContinuePrevious"), 0);
-  EXPECT_EQ(gm->phase, phases::WAIT);
-  EXPECT_TRUE(gm->startCards.empty());
-  for (const auto& card : gm->parentCard->children())
-    EXPECT_EQ(card->localPosition, (engine::Vec3{-100, 0, 0}));
+  EXPECT_TRUE(RunUntilPhase(phases::START));
+  std::ifstream aside(folder.path() / (std::string(IngameSave::SaveLoad::kFileName) + ".bad"));
+  std::string kept;
+  aside >> kept;
+  EXPECT_EQ(kept, "saved");
 }
 
 TEST_F(CutTest, WithoutASavedGameTheContinueFlagIsLeftAlone) {

@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using IngameSave::Found;
 using IngameSave::SaveLoad;
 using IngameSave::SaveState;
 
@@ -19,7 +20,7 @@ TEST(SaveLoadTest, NoFileMeansNoSavedGameAndTouchesNothing) {
   testing_support::TempFolder folder;
   SaveLoad save(folder.path());
   EXPECT_FALSE(save.SaveExists());
-  EXPECT_FALSE(save.LoadGame());
+  EXPECT_EQ(save.LoadGame().kind, Found::None);
   EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
@@ -29,9 +30,9 @@ TEST(SaveLoadTest, ASavedGameIsFoundLoadedAndDeleted) {
   ASSERT_TRUE(save.SaveGame(SaveState{}));
   EXPECT_EQ(save.Path(), folder.path() / "previousgame.dlw");
   EXPECT_TRUE(SaveLoad(folder.path()).SaveExists());
-  EXPECT_TRUE(SaveLoad(folder.path()).LoadGame());
+  EXPECT_EQ(SaveLoad(folder.path()).LoadGame().kind, Found::Good);
   ASSERT_TRUE(save.SaveGame(SaveState{}));  // saving again truncates and rewrites
-  EXPECT_TRUE(save.LoadGame());
+  EXPECT_EQ(save.LoadGame().kind, Found::Good);
   EXPECT_TRUE(save.DeleteSave());
   EXPECT_FALSE(save.SaveExists());
   EXPECT_TRUE(save.DeleteSave());
@@ -43,7 +44,7 @@ TEST(SaveLoadTest, AFileThatIsNotASavedGameLoadsAsNoneAndIsKept) {
   for (const char* content : {"", "CRB", "not a saved game at all"}) {
     std::ofstream(save.Path(), std::ios::binary | std::ios::trunc) << content;
     EXPECT_TRUE(save.SaveExists());
-    EXPECT_FALSE(save.LoadGame()) << content;
+    EXPECT_EQ(save.LoadGame().kind, Found::Bad) << content;
     std::ifstream in(save.Path(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
   }
@@ -61,7 +62,7 @@ TEST(SaveLoadTest, WriteFailuresAreReportedAndLogged) {
   fs::create_directory(ontoAFolder.Path());
   fs::create_directory(ontoAFolder.Path() / "inside");
   EXPECT_FALSE(ontoAFolder.SaveGame(SaveState{}));
-  EXPECT_FALSE(ontoAFolder.LoadGame());
+  EXPECT_EQ(ontoAFolder.LoadGame().kind, Found::Bad);
   EXPECT_FALSE(ontoAFolder.DeleteSave());
   testing::internal::GetCapturedStderr();
   EXPECT_NE(engine::Log::Recent().find(intoMissingFolder.Path().string()), std::string::npos);
