@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
-#include <regex>
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -79,10 +79,11 @@ TEST_F(NotificationsCommandTest, ADamagedLineIsNamedAndSkippedAndTheRestIsListed
 
 // The coins before and after the one game of an autoplay run ("coins 500 -> 400").
 std::pair<int, int> CoinsOf(const std::string& out) {
-  std::smatch m;
-  static const std::regex coins("coins (\\d+) -> (\\d+)");
-  if (!std::regex_search(out, m, coins)) return {-1, -1};
-  return {std::stoi(m[1]), std::stoi(m[2])};
+  int before = -1, after = -1;
+  const size_t at = out.find("coins ", out.find("stake"));
+  if (at == std::string::npos) return {-1, -1};
+  if (std::sscanf(out.c_str() + at, "coins %d -> %d", &before, &after) != 2) return {-1, -1};
+  return {before, after};
 }
 
 TEST_F(NotificationsCommandTest, OpeningFromTheReminderPaysItOnceAndAnUnknownIdStartsAsUsual) {
