@@ -144,7 +144,8 @@ void LocalNotifications::ReadLine(const std::string& line, int number) {
     if (next) nextId_ = std::max(nextId_, *next);
     why = next ? "" : "the next id is not a whole number from 1 to " + std::to_string(kMaxId);
   } else {
-    const auto id = json.contains(kIdKey) ? IdIn(json.at(kIdKey)) : std::nullopt;
+    // 0 for none: ids run from 1 (a plain number also keeps GCC's optimiser from a false alarm).
+    const int64_t id = json.contains(kIdKey) ? IdIn(json.at(kIdKey)).value_or(0) : 0;
     const auto title = TextIn(json, kTitleKey, std::nullopt);
     const auto text = TextIn(json, kTextKey, std::nullopt);
     const auto icon = TextIn(json, kIconKey, "");
@@ -152,17 +153,17 @@ void LocalNotifications::ReadLine(const std::string& line, int number) {
     const auto intent = TextIn(json, kIntentKey, "");
     const auto fires = TextIn(json, kFiresKey, std::nullopt);
     const auto fireUtc = fires ? DateTime::Parse(*fires) : std::nullopt;
-    if (!id) {
+    if (id == 0) {
       why = "no id from 1 to " + std::to_string(kMaxId);
-    } else if (entries_.count(static_cast<int>(*id))) {
-      why = "id " + std::to_string(*id) + " is taken by an earlier line";
+    } else if (entries_.count(static_cast<int>(id))) {
+      why = "id " + std::to_string(id) + " is taken by an earlier line";
     } else if (!title || !text || !icon || !channel || !intent) {
       why = "a title, text, icon, channel or intent that is not a text";
     } else if (!fireUtc) {
       why = "no fire time of the form YYYY-MM-DD hh:mm:ss";
     } else {
       LocalNotification n{*title, *text, *icon, clock_.UtcToLocal(*fireUtc), *intent, *channel};
-      entries_[static_cast<int>(*id)] = Entry{std::move(n), *fireUtc};
+      entries_[static_cast<int>(id)] = Entry{std::move(n), *fireUtc};
     }
   }
   if (why.empty()) return;
