@@ -17,8 +17,7 @@ inline constexpr const char* kSoundPrefix = "Sounds/";
 void InstallResources(engine::Resources& resources);
 
 // Before a scene's first frame: the listed pictures drawn (or read) and every sound synthesized
-// (or read),
-// side by side on all cores, so that loading them afterwards takes no time.
+// (or read), side by side on all cores, so that loading them afterwards takes no time.
 void WarmResources(const std::vector<std::string>& picturePaths);
 
 }  // namespace art
