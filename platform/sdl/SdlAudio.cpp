@@ -34,6 +34,11 @@ class DeviceLock {
 SdlAudio::SdlAudio() : opener_(&SdlAudio::OpenDevice, this) {}
 
 void SdlAudio::OpenDevice() {
+  Open();
+  SDL_TLSCleanup();  // SDL keeps per-thread state, freed by itself only on threads it started
+}
+
+void SdlAudio::Open() {
   SDL_AudioSpec want{};
   want.freq = kFrequency;
   want.format = kFormat;

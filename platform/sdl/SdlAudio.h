@@ -42,7 +42,8 @@ class SdlAudio final : public engine::AudioDevice {
   static constexpr int kVoices = 16;  // sounds that may overlap
 
   const std::vector<unsigned char>* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
-  void OpenDevice();
+  void OpenDevice();  // on the opener's thread
+  void Open();
   static void Mix(void* self, unsigned char* stream, int length);
   void HaltAll();
 
