@@ -1,8 +1,10 @@
-// The picture files: a header with the art's version, the size and a checksum, then the pixels.
+// The picture and sound files: a header with the art's version, the size and a checksum, then
+// the pixels or samples.
 #include "art/PictureStore.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -24,13 +27,18 @@ namespace {
 #endif
 constexpr std::string_view kVersion = CRIBBAGE_ART_VERSION;
 constexpr char kMagic[8] = {'C', 'R', 'B', 'P', 'I', 'C', '1', '\n'};
+constexpr char kSoundMagic[8] = {'C', 'R', 'B', 'S', 'N', 'D', '1', '\n'};
 constexpr char kVersionPrefix[] = "art-";
 constexpr char kPictureSuffix[] = ".pic";
 constexpr char kListSuffix[] = ".list";
+constexpr char kSoundSuffix[] = ".snd";
 constexpr char kProbeName[] = ".write-check";
 constexpr size_t kVersionBytes = 32;
+// No synthesized sound is longer; a file saying otherwise is damaged.
+constexpr int32_t kMaxSoundSamples = 60 * 48000;
 
-// The fixed start of every picture file.
+// The fixed start of every file: for a picture its width and height, for a sound its sample
+// rate and number of samples.
 struct Header {
   char magic[8];
   char version[kVersionBytes];  // the art's version, padded with zeros
@@ -56,17 +64,54 @@ std::filesystem::path Folder() {
   return s.folder;
 }
 
-// 64-bit words mixed one by one: quick enough for megabytes, and any changed pixel shows.
-uint64_t Checksum(const std::vector<uint32_t>& pixels) {
-  uint64_t h = 0x9e3779b97f4a7c15ull ^ pixels.size();
+// 64-bit words mixed one by one: quick enough for megabytes, and any changed byte shows.
+uint64_t Checksum(const void* data, size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  uint64_t h = 0x9e3779b97f4a7c15ull ^ bytes;
   size_t i = 0;
-  for (; i + 1 < pixels.size(); i += 2) {
-    const uint64_t word = uint64_t(pixels[i]) | uint64_t(pixels[i + 1]) << 32;
+  for (; i + sizeof(uint64_t) <= bytes; i += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    std::memcpy(&word, p + i, sizeof word);
     h = (h ^ word) * 0x100000001b3ull;
     h ^= h >> 29;
   }
-  if (i < pixels.size()) h = (h ^ pixels[i]) * 0x100000001b3ull;
+  for (; i < bytes; ++i)
+    h = (h ^ p[i]) * 0x100000001b3ull;
   return h;
+}
+
+Header HeaderFor(const char (&magic)[8], int32_t width, int32_t height) {
+  Header h{};
+  std::memcpy(h.magic, magic, sizeof h.magic);
+  std::memcpy(h.version, kVersion.data(), std::min(kVersion.size(), kVersionBytes));
+  h.width = width;
+  h.height = height;
+  return h;
+}
+
+// The header of a file of this kind and version of the art; nothing for any other.
+std::optional<Header> ReadHeader(std::ifstream& in, const char (&magic)[8]) {
+  Header h{};
+  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
+  const Header want = HeaderFor(magic, 0, 0);
+  if (std::memcmp(h.magic, want.magic, sizeof h.magic) != 0 ||
+      std::memcmp(h.version, want.version, kVersionBytes) != 0)
+    return std::nullopt;
+  return h;
+}
+
+// The rest of the file into `data`: exactly `bytes` long and matching the header's checksum.
+bool ReadBody(std::ifstream& in, const Header& h, void* data, size_t bytes) {
+  if (!in.read(static_cast<char*>(data), static_cast<std::streamsize>(bytes))) return false;
+  if (in.peek() != std::ifstream::traits_type::eof()) return false;  // longer than said
+  return Checksum(data, bytes) == h.checksum;
+}
+
+std::string Packed(Header h, const void* data, size_t bytes) {
+  h.checksum = Checksum(data, bytes);
+  std::string packed(reinterpret_cast<const char*>(&h), sizeof h);
+  packed.append(static_cast<const char*>(data), bytes);
+  return packed;
 }
 
 // A file name from a picture path: letters, digits, '-' and '_' kept, the rest turned to '.'.
@@ -104,8 +149,8 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& bytes) {
 
 void ReportWriteFailure(const std::filesystem::path& file) {
   if (TheState().writeFailed.exchange(true)) return;
-  engine::Log::Warning("cannot keep drawn pictures in " + file.parent_path().string() +
-                       "; they are drawn again on the next start");
+  engine::Log::Warning("cannot keep drawn pictures and sounds in " + file.parent_path().string() +
+                       "; they are made again on the next start");
 }
 
 std::string Probe(const std::filesystem::path& folder) {
@@ -164,36 +209,49 @@ std::optional<engine::Image> Read(std::string_view path, int width, int height) 
   const std::filesystem::path file = FileFor(path, width, height);
   if (file.empty() || width <= 0 || height <= 0) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
-  Header h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
-  char version[kVersionBytes] = {};
-  std::memcpy(version, kVersion.data(), std::min(kVersion.size(), kVersionBytes));
-  if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
-      std::memcmp(h.version, version, kVersionBytes) != 0 || h.width != width || h.height != height)
-    return std::nullopt;
+  const std::optional<Header> h = ReadHeader(in, kMagic);
+  if (!h || h->width != width || h->height != height) return std::nullopt;
   engine::Image image;
   image.width = width;
   image.height = height;
   image.pixels.resize(static_cast<size_t>(width) * height);
-  const auto bytes = static_cast<std::streamsize>(image.pixels.size() * sizeof(uint32_t));
-  if (!in.read(reinterpret_cast<char*>(image.pixels.data()), bytes)) return std::nullopt;
-  if (in.peek() != std::ifstream::traits_type::eof()) return std::nullopt;  // longer than said
-  if (Checksum(image.pixels) != h.checksum) return std::nullopt;
+  if (!ReadBody(in, *h, image.pixels.data(), image.pixels.size() * sizeof(uint32_t)))
+    return std::nullopt;
   return image;
 }
 
 void Write(std::string_view path, const engine::Image& image) {
   const std::filesystem::path file = FileFor(path, image.width, image.height);
   if (file.empty() || image.Empty()) return;
-  Header h{};
-  std::memcpy(h.magic, kMagic, sizeof kMagic);
-  std::memcpy(h.version, kVersion.data(), std::min(kVersion.size(), kVersionBytes));
-  h.width = image.width;
-  h.height = image.height;
-  h.checksum = Checksum(image.pixels);
-  std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
-  bytes.append(reinterpret_cast<const char*>(image.pixels.data()),
-               image.pixels.size() * sizeof(uint32_t));
+  const std::string bytes = Packed(HeaderFor(kMagic, image.width, image.height),
+                                   image.pixels.data(), image.pixels.size() * sizeof(uint32_t));
+  if (!WriteWhole(file, bytes)) ReportWriteFailure(file);
+}
+
+std::filesystem::path SoundFileFor(std::string_view name) {
+  const std::filesystem::path folder = Folder();
+  if (folder.empty()) return {};
+  return folder / (FileStem(name) + kSoundSuffix);
+}
+
+std::optional<std::vector<int16_t>> ReadSamples(std::string_view name, int sampleRate) {
+  const std::filesystem::path file = SoundFileFor(name);
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  const std::optional<Header> h = ReadHeader(in, kSoundMagic);
+  if (!h || h->width != sampleRate || h->height <= 0 || h->height > kMaxSoundSamples)
+    return std::nullopt;
+  std::vector<int16_t> samples(static_cast<size_t>(h->height));
+  if (!ReadBody(in, *h, samples.data(), samples.size() * sizeof(int16_t))) return std::nullopt;
+  return samples;
+}
+
+void WriteSamples(std::string_view name, int sampleRate, const std::vector<int16_t>& samples) {
+  const std::filesystem::path file = SoundFileFor(name);
+  if (file.empty() || samples.empty() || samples.size() > size_t{kMaxSoundSamples}) return;
+  const std::string bytes =
+      Packed(HeaderFor(kSoundMagic, sampleRate, static_cast<int32_t>(samples.size())),
+             samples.data(), samples.size() * sizeof(int16_t));
   if (!WriteWhole(file, bytes)) ReportWriteFailure(file);
 }
 

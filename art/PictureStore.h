@@ -1,6 +1,8 @@
-// Drawn pictures kept on disk between runs, one checked file per picture, by the art's version.
+// Drawn pictures and made sounds kept on disk between runs, one checked file each, by the art's
+// version.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +28,13 @@ std::filesystem::path FileFor(std::string_view path, int width, int height);
 std::optional<engine::Image> Read(std::string_view path, int width, int height);
 // Keeps the picture; a file is replaced only once the new one is complete.
 void Write(std::string_view path, const engine::Image& image);
+
+// The file a synthesized sound is kept in; empty when no folder is open.
+std::filesystem::path SoundFileFor(std::string_view name);
+// A sound's samples as kept, when its file is whole and of this sample rate; like a picture's,
+// a damaged or stale file gives nothing and the sound is made afresh.
+std::optional<std::vector<int16_t>> ReadSamples(std::string_view name, int sampleRate);
+void WriteSamples(std::string_view name, int sampleRate, const std::vector<int16_t>& samples);
 
 // A list of picture paths kept by name (the pictures a scene showed first), one a line.
 std::vector<std::string> ReadList(std::string_view name);

@@ -26,7 +26,7 @@ std::optional<engine::PictureData> Picture(std::string_view path) {
   return data;
 }
 
-// Sounds synthesized ahead, each handed over once to the resource cache that keeps it.
+// Sounds made (or read) ahead, each handed over once to the resource cache that keeps it.
 struct WarmSounds {
   std::mutex mutex;
   std::map<std::string, Pcm, std::less<>> pcm;  // by the name's lookup key
@@ -48,7 +48,7 @@ std::optional<Pcm> Synthesized(std::string_view name) {
       return pcm;
     }
   }
-  return SynthesizeSound(name);
+  return KeptOrSynthesizedSound(name);
 }
 
 std::optional<engine::AudioClip> Sound(std::string_view path) {
@@ -78,7 +78,7 @@ void WarmResources(const std::vector<std::string>& picturePaths) {
       CachedPicture(picturePaths[i - sounds.size()]);
       return;
     }
-    std::optional<Pcm> pcm = SynthesizeSound(sounds[i]);
+    std::optional<Pcm> pcm = KeptOrSynthesizedSound(sounds[i]);
     WarmSounds& warm = TheWarmSounds();
     std::lock_guard<std::mutex> lock(warm.mutex);
     if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(sounds[i]), std::move(*pcm));

@@ -16,8 +16,8 @@ inline constexpr const char* kSoundPrefix = "Sounds/";
 // After this call every picture path and sound the art layer knows loads through `resources`.
 void InstallResources(engine::Resources& resources);
 
-// Before a scene's first frame: the listed pictures drawn (or read) and every sound synthesized,
-// side by side on all cores, so that loading them afterwards takes no time.
+// Before a scene's first frame: the listed pictures drawn (or read) and every sound synthesized
+// (or read), side by side on all cores, so that loading them afterwards takes no time.
 void WarmResources(const std::vector<std::string>& picturePaths);
 
 }  // namespace art

@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <iterator>
+
+#include "art/PictureStore.h"
 
 namespace art {
 
@@ -228,6 +231,20 @@ std::optional<Pcm> SynthesizeSound(std::string_view name) {
     if (SameNoCase(name, sound.name)) return sound.make();
   }
   return std::nullopt;
+}
+
+std::optional<Pcm> KeptOrSynthesizedSound(std::string_view name) {
+  const auto known = std::find_if(std::begin(kSounds), std::end(kSounds),
+                                  [name](const Named& s) { return SameNoCase(name, s.name); });
+  if (known == std::end(kSounds)) return std::nullopt;
+  Pcm pcm;
+  if (auto kept = store::ReadSamples(known->name, pcm.sampleRate)) {
+    pcm.samples = std::move(*kept);
+    return pcm;
+  }
+  pcm = known->make();
+  store::WriteSamples(known->name, pcm.sampleRate, pcm.samples);
+  return pcm;
 }
 
 }  // namespace art

@@ -26,4 +26,8 @@ std::vector<std::string> AllSoundNames();
 // gives the same samples every time.
 std::optional<Pcm> SynthesizeSound(std::string_view name);
 
+// The sound as kept in the picture folder by an earlier run, else synthesized now and kept for
+// the next one (a damaged or stale file is synthesized again); nullopt for an unknown name.
+std::optional<Pcm> KeptOrSynthesizedSound(std::string_view name);
+
 }  // namespace art

@@ -31,7 +31,14 @@ class DeviceLock {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() : opener_(&SdlAudio::OpenDevice, this) {}
+
+void SdlAudio::OpenDevice() {
+  Open();
+  SDL_TLSCleanup();  // SDL keeps per-thread state, freed by itself only on threads it started
+}
+
+void SdlAudio::Open() {
   SDL_AudioSpec want{};
   want.freq = kFrequency;
   want.format = kFormat;
@@ -40,10 +47,12 @@ SdlAudio::SdlAudio() {
   want.callback = &SdlAudio::Mix;
   want.userdata = this;
   // Without changes allowed, SDL converts to the hardware's format itself.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!started || (device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
     engine::Log::Warning(std::string("no sound device: the game runs silent (") + SDL_GetError() +
                          ")");
+    // Here rather than at the exit, which would otherwise wait for the system's device watch.
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -53,6 +62,11 @@ SdlAudio::~SdlAudio() {
   if (!open()) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open() {
+  if (opener_.joinable()) opener_.join();
+  return device_ != 0;
 }
 
 const std::vector<unsigned char>* SdlAudio::ChunkFor(

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -14,13 +15,15 @@ namespace sdl {
 
 class SdlAudio final : public engine::AudioDevice {
  public:
-  // Opens the sound device; without one the game runs silent, which the log says once.
+  // Opens the sound device on a thread of its own, so the window's first frame does not wait for
+  // it; without one the game runs silent, which the log says once.
   SdlAudio();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool open() const { return device_ != 0; }
+  // Waits for the device to be opened, if it is still being opened.
+  bool open();
   void Play(const std::shared_ptr<const engine::AudioClip>& clip, float volume) override;
   void SetMuted(bool muted) override;
 
@@ -39,10 +42,13 @@ class SdlAudio final : public engine::AudioDevice {
   static constexpr int kVoices = 16;  // sounds that may overlap
 
   const std::vector<unsigned char>* ChunkFor(const std::shared_ptr<const engine::AudioClip>& clip);
+  void OpenDevice();  // on the opener's thread
+  void Open();
   static void Mix(void* self, unsigned char* stream, int length);
   void HaltAll();
 
-  uint32_t device_ = 0;
+  std::thread opener_;
+  uint32_t device_ = 0;  // written by the opener, read once it is joined
   bool muted_ = false;
   std::map<const engine::AudioClip*, Chunk> chunks_;
   std::array<Voice, kVoices> voices_{};

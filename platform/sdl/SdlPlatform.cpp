@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -79,6 +80,15 @@ std::string UnreachableDisplays() {
 
 double Seconds(Uint64 counts) {
   return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// When the window first shows a frame, on the system's steady clock, for measuring start-up
+// from outside: a tool that started the game on the same clock subtracts its start.
+void LogFirstFrameShown() {
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  engine::Log::FileOnly(engine::LogLevel::Info,
+                        std::string(kFirstFrameShown) + " " + std::to_string(seconds));
 }
 
 double FramePeriod(engine::App& app) {
@@ -282,6 +292,7 @@ void SdlPlatform::Run(engine::App& app) {
     // A game playing itself up to a saved point takes whole frames of time and no rest.
     const bool fast = app.fastForward();
     app.Frame(fast ? kFastForwardFrameSeconds : Seconds(start - last), slept);
+    if (drawnBefore == 0 && stage_->framesDrawn() > 0) LogFirstFrameShown();
     last = start;
     if (lastFrame) break;
     slept = 0;

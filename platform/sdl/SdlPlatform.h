@@ -26,6 +26,9 @@ struct WindowOptions {
   engine::Image* capture = nullptr;  // with quitAfterFrames: the last frame is read back here
 };
 
+// The log line, then the steady clock's seconds, written when the window first shows a frame.
+inline constexpr const char* kFirstFrameShown = "first frame shown at steady-clock seconds";
+
 // True when the environment names a display (X11, Wayland, or an SDL video driver chosen by
 // hand), so opening a window is worth trying.
 bool DisplayNamed();

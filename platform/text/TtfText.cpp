@@ -9,7 +9,6 @@
 #include <cmath>
 #include <compare>
 #include <fstream>
-#include <iterator>
 #include <list>
 #include <map>
 #include <system_error>
@@ -38,9 +37,16 @@ int PixelSize(float size) {
   return std::clamp(static_cast<int>(std::lround(size)), 1, TtfText::kMaxPixelSize);
 }
 
+// In one read of the file's size: a face is megabytes, and byte by byte that costs a start-up.
 std::vector<unsigned char> ReadFile(const fs::path& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
   std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  if (ec || !in) return {};
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
 }
 
 bool IsTrueType(const fs::path& path) {

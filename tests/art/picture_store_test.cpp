@@ -12,6 +12,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/PictureStore.h"
+#include "art/Sound.h"
 
 namespace {
 
@@ -121,6 +122,43 @@ TEST_F(PictureStoreTest, AnUnusableFolderIsOneLineAndPicturesAreStillDrawn) {
   EXPECT_FALSE(art::store::IsOpen());
   art::ClearPictureCache();
   EXPECT_EQ(art::CachedPicture(kPath)->pixels, real_.pixels);
+}
+
+constexpr const char* kSound = "PegUp";
+constexpr size_t kSoundHeightAt = 44;  // the number of samples
+
+TEST_F(PictureStoreTest, AKeptSoundIsReadInsteadOfSynthesized) {
+  const art::Pcm real = *art::SynthesizeSound(kSound);
+  EXPECT_EQ(art::KeptOrSynthesizedSound("pegup")->samples, real.samples);
+  ASSERT_TRUE(fs::exists(art::store::SoundFileFor(kSound)));
+  const std::vector<int16_t> forged(real.samples.size(), 1234);
+  art::store::WriteSamples(kSound, real.sampleRate, forged);
+  EXPECT_EQ(art::KeptOrSynthesizedSound(kSound)->samples, forged);
+  EXPECT_FALSE(art::KeptOrSynthesizedSound("NoSuchSound").has_value());
+}
+
+TEST_F(PictureStoreTest, ADamagedOrStaleSoundIsSynthesizedAgainAndReplaced) {
+  const art::Pcm real = *art::SynthesizeSound(kSound);
+  const std::vector<Damage> damages = {
+      {"cut short", [](std::string& b) { b.resize(b.size() - 3); }},
+      {"only the header", [](std::string& b) { b.resize(kHeaderBytes); }},
+      {"longer than said", [](std::string& b) { b += "more"; }},
+      {"a sample changed", [](std::string& b) { b[kHeaderBytes + 101] ^= 0x10; }},
+      {"another version of the art", [](std::string& b) { b[kVersionAt] ^= 0x01; }},
+      {"another sample rate", [](std::string& b) { b[kWidthAt] ^= 0x02; }},
+      {"a huge length", [](std::string& b) { b[kSoundHeightAt + 3] = 0x7f; }},
+      {"a picture file", [](std::string& b) { b[3] = 'P'; }},
+  };
+  const fs::path file = art::store::SoundFileFor(kSound);
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    art::store::WriteSamples(kSound, real.sampleRate, std::vector<int16_t>(real.samples.size()));
+    std::string bytes = ReadAll(file);
+    d.apply(bytes);
+    WriteAll(file, bytes);
+    EXPECT_EQ(art::KeptOrSynthesizedSound(kSound)->samples, real.samples);
+    EXPECT_EQ(art::store::ReadSamples(kSound, real.sampleRate), real.samples);
+  }
 }
 
 TEST_F(PictureStoreTest, TheFirstPicturesOfASceneAreKeptByName) {
