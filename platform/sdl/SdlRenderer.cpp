@@ -92,8 +92,7 @@ void SdlRenderer::MakeLevels(Texture& t, const engine::Image& pixels, int level)
   }
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image,
-                                     int level) {
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image, int level) {
   Texture& t = textures_[image.get()];
   t.lastUsed = frame_;
   t.levels[level].lastUsed = frame_;
