@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -19,11 +20,15 @@ Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
 }
 
+// Pictures are converted to straight alpha this many rows at a time, so that a large one needs
+// no second whole copy on its way to the texture.
+constexpr int kStraightRows = 64;
+
 // A straight-alpha copy of premultiplied pixels, for renderers without the premultiplied blend.
-std::vector<uint32_t> Unpremultiplied(const engine::Image& image) {
-  std::vector<uint32_t> out(image.pixels.size());
-  for (size_t i = 0; i < out.size(); ++i) {
-    uint32_t p = image.pixels[i], a = p >> 24;
+void Unpremultiply(const uint32_t* in, size_t count, std::vector<uint32_t>& out) {
+  out.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t p = in[i], a = p >> 24;
     if (a == 0 || a == 255) {
       out[i] = a == 0 ? 0 : p;
       continue;
@@ -33,7 +38,17 @@ std::vector<uint32_t> Unpremultiplied(const engine::Image& image) {
     };
     out[i] = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
   }
-  return out;
+}
+
+void UploadStraight(SDL_Texture* texture, const engine::Image& pixels) {
+  std::vector<uint32_t> straight;
+  for (int y = 0; y < pixels.height; y += kStraightRows) {
+    const int rows = std::min(kStraightRows, pixels.height - y);
+    const size_t first = static_cast<size_t>(y) * pixels.width;
+    Unpremultiply(pixels.pixels.data() + first, static_cast<size_t>(rows) * pixels.width, straight);
+    const SDL_Rect band{0, y, pixels.width, rows};
+    SDL_UpdateTexture(texture, &band, straight.data(), pixels.width * 4);
+  }
 }
 
 }  // namespace
@@ -69,8 +84,7 @@ SDL_Texture* SdlRenderer::Upload(const engine::Image& pixels) {
   if (premultiplied_) {
     SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), pixels.width * 4);
   } else {
-    std::vector<uint32_t> straight = Unpremultiplied(pixels);
-    SDL_UpdateTexture(texture, nullptr, straight.data(), pixels.width * 4);
+    UploadStraight(texture, pixels);
   }
   SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode_));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

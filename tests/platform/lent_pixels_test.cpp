@@ -19,7 +19,9 @@ using engine::Image;
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 100;
-constexpr int kSide = 64;
+// Taller than the rows converted at a time on the way to a straight-alpha texture.
+constexpr int kSideX = 80;
+constexpr int kSideY = 90;
 constexpr char kPath[] = "Test/Picture";
 constexpr int kFramesToEvict = 130;  // past the window's 120 unused frames
 
@@ -30,7 +32,7 @@ Image Pattern(int w, int h) {
   image.height = h;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x)
-      image.pixels.push_back(0xff000000u | uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 0x40);
+      image.pixels.push_back(0xff000000u | uint32_t(x * 3) << 16 | uint32_t(y * 2) << 8 | 0x40);
   }
   return image;
 }
@@ -39,12 +41,12 @@ Image Pattern(int w, int h) {
 enum class Again { Whole, OtherSize, Short, Nothing };
 
 std::optional<Image> Reread(Again again) {
-  Image image = Pattern(kSide, kSide);
+  Image image = Pattern(kSideX, kSideY);
   switch (again) {
     case Again::Whole:
       return image;
     case Again::OtherSize:
-      return Pattern(kSide, kSide / 2);
+      return Pattern(kSideX, kSideY / 2);
     case Again::Short:
       image.pixels.pop_back();
       return image;
@@ -70,7 +72,7 @@ struct Window {
     engine::Resources& r = app.resources();
     r.SetPictureSource([this](std::string_view) {
       engine::PictureData data;
-      data.image = std::make_shared<const Image>(Pattern(kSide, kSide));
+      data.image = std::make_shared<const Image>(Pattern(kSideX, kSideY));
       loaded = data.image;
       return std::optional<engine::PictureData>(data);
     });
@@ -118,13 +120,19 @@ TEST(LentPixelsTest, PixelsAreFreedOnceTheWindowHasUploadedThem) {
   Window w(true);
   const Image& kept = *w.sprite->sprite->image;
   EXPECT_FALSE(kept.HasPixels());
-  EXPECT_EQ(kept.width, kSide);
-  EXPECT_EQ(kept.height, kSide);
+  EXPECT_EQ(kept.width, kSideX);
+  EXPECT_EQ(kept.height, kSideY);
   ASSERT_FALSE(w.loaded.expired());  // waiting in the resources to be uploaded
   const Image frame = w.Frame();
   EXPECT_TRUE(w.loaded.expired());
   EXPECT_EQ(w.rereads, 0);
-  EXPECT_EQ(frame.At(kWidth / 2, kHeight / 2), Pattern(kSide, kSide).At(kSide / 2, kSide / 2));
+  // Drawn pixel for pixel at the window's centre.
+  const Image pattern = Pattern(kSideX, kSideY);
+  const int left = (kWidth - kSideX) / 2, top = (kHeight - kSideY) / 2;
+  for (int y = 0; y < kSideY; ++y) {
+    for (int x = 0; x < kSideX; ++x)
+      ASSERT_EQ(frame.At(left + x, top + y), pattern.At(x, y)) << x << "," << y;
+  }
 }
 
 TEST(LentPixelsTest, AnEvictedPictureComesBackIdentical) {
@@ -144,7 +152,7 @@ TEST(LentPixelsTest, LentPicturesDrawAsKeptOnesAtEverySize) {
     Window lent(true), kept(false);
     lent.Frame();  // uploaded at its own size; the first pixels go
     for (Window* w : {&lent, &kept})
-      w->sprite->size = {kSide / 100.0f * scale, kSide / 100.0f * scale};
+      w->sprite->size = {kSideX / 100.0f * scale, kSideY / 100.0f * scale};
     EXPECT_EQ(lent.Frame().pixels, kept.Frame().pixels) << "scale " << scale;
     EXPECT_EQ(lent.rereads, scale < 0.5f ? 1 : 0) << "scale " << scale;
   }
