@@ -76,6 +76,8 @@ int RunPlay(const std::vector<std::string>& args) {
   if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
   auto window = sdl::SdlPlatform::Open(o.window, &session->fonts(), &error);
   if (!window) return NoDisplay(error);
+  // The window keeps the pictures as textures; their pixels need not stay in memory too.
+  game.resources().LendPixels();
   session->Run(*window, o.scene);
   window.reset();
   if (o.window.capture && !engine::WritePng(capture, capturePath, &error)) {

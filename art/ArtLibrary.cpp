@@ -128,6 +128,27 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
   return cache.pictures.emplace(key, std::move(picture)).first->second;
 }
 
+std::shared_ptr<const engine::Image> TakePicture(std::string_view path) {
+  Cache& cache = TheCache();
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto it = cache.pictures.find(Folded(path));
+    if (it != cache.pictures.end()) {
+      std::shared_ptr<const engine::Image> picture = std::move(it->second);
+      cache.pictures.erase(it);
+      return picture;
+    }
+  }
+  std::optional<engine::Image> kept = KeptPicture(path);
+  return kept ? std::make_shared<const engine::Image>(std::move(*kept)) : nullptr;
+}
+
+std::optional<engine::Image> KeptPicture(std::string_view path) {
+  const PictureEntry* entry = TheCatalogue().Find(path);
+  if (entry == nullptr) return std::nullopt;
+  return KeptOrPainted(*entry);
+}
+
 void OnAllCores(size_t count, const std::function<void(size_t)>& work) {
   const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
   const auto workers = static_cast<unsigned>(std::min<size_t>(cores, count));

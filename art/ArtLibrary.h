@@ -64,6 +64,12 @@ std::optional<engine::Image> RenderPicture(std::string_view path);
 // unknown path. Safe to call from several threads.
 std::shared_ptr<const engine::Image> CachedPicture(std::string_view path);
 
+// The picture as CachedPicture finds it, but no longer kept in the per-process cache (the taker
+// keeps it): so its pixels go when the taker lets them go. nullptr for an unknown path.
+std::shared_ptr<const engine::Image> TakePicture(std::string_view path);
+// The picture read from the picture folder, or drawn (and written there), kept nowhere in memory.
+std::optional<engine::Image> KeptPicture(std::string_view path);
+
 // Draws the listed pictures into the cache, spread over the machine's cores, and returns when
 // all are there; unknown paths are skipped. For start-up, where the large pictures of the first
 // frame can be drawn side by side.

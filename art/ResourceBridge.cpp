@@ -12,9 +12,12 @@
 namespace art {
 namespace {
 
-std::optional<engine::PictureData> Picture(std::string_view path) {
+// A resource cache that lends its pixels to a window takes them out of the art's cache, so that
+// they are freed once the window has them; otherwise both share one copy.
+std::optional<engine::PictureData> Picture(std::string_view path, bool handOver) {
   std::optional<PictureInfo> info = PictureInfoFor(path);
-  std::shared_ptr<const engine::Image> image = info ? CachedPicture(path) : nullptr;
+  std::shared_ptr<const engine::Image> image;
+  if (info) image = handOver ? TakePicture(path) : CachedPicture(path);
   if (!image) return std::nullopt;
   engine::PictureData data;
   data.image = std::move(image);
@@ -67,7 +70,9 @@ std::optional<engine::AudioClip> Sound(std::string_view path) {
 }  // namespace
 
 void InstallResources(engine::Resources& resources) {
-  resources.SetPictureSource(Picture);
+  resources.SetPictureSource(
+      [&resources](std::string_view path) { return Picture(path, resources.LendsPixels()); });
+  resources.SetPixelSource(KeptPicture);
   resources.SetSoundSource(Sound);
 }
 

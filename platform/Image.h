@@ -15,6 +15,10 @@ struct Image {
   std::vector<uint32_t> pixels;
 
   bool Empty() const { return width <= 0 || height <= 0; }
+  // False for a picture that keeps only its size (its pixels live elsewhere, in a texture).
+  bool HasPixels() const {
+    return !Empty() && pixels.size() == static_cast<size_t>(width) * height;
+  }
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 

@@ -15,6 +15,32 @@ std::string Resources::Key(std::string_view path) {
   return key;
 }
 
+std::shared_ptr<const Image> Resources::Lend(std::string_view path,
+                                             std::shared_ptr<const Image> pixels) {
+  auto sized = std::make_shared<Image>();
+  sized->width = pixels->width;
+  sized->height = pixels->height;
+  lent_[sized.get()] = {std::string(path), std::move(pixels)};
+  return sized;
+}
+
+std::shared_ptr<const Image> Resources::TakePixels(const Image* image) {
+  const auto it = lent_.find(image);
+  if (it == lent_.end()) return nullptr;
+  std::shared_ptr<const Image> pixels = std::move(it->second.pixels);
+  it->second.pixels.reset();
+  if (!pixels && pixelSource_) {
+    if (std::optional<Image> again = pixelSource_(it->second.path))
+      pixels = std::make_shared<const Image>(std::move(*again));
+  }
+  // Pixels of another size or short of some would show a damaged picture: none is drawn instead.
+  if (pixels && pixels->HasPixels() && pixels->width == image->width &&
+      pixels->height == image->height)
+    return pixels;
+  Log::Warning("the pixels of '" + it->second.path + "' cannot be had again");
+  return nullptr;
+}
+
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   std::string key = Key(path);
   auto it = spriteCache_.find(key);
@@ -24,7 +50,7 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   if (data && data->image) {
     auto s = std::make_shared<Sprite>();
     s->path = std::string(path);
-    s->image = std::move(data->image);
+    s->image = lending_ ? Lend(path, std::move(data->image)) : std::move(data->image);
     s->pivot = data->pivot;
     s->pixelsPerUnit = data->pixelsPerUnit;
     s->border = data->border;

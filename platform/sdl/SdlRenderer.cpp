@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -19,11 +20,15 @@ Uint8 Byte(float v) {
   return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
 }
 
+// Pictures are converted to straight alpha this many rows at a time, so that a large one needs
+// no second whole copy on its way to the texture.
+constexpr int kStraightRows = 64;
+
 // A straight-alpha copy of premultiplied pixels, for renderers without the premultiplied blend.
-std::vector<uint32_t> Unpremultiplied(const engine::Image& image) {
-  std::vector<uint32_t> out(image.pixels.size());
-  for (size_t i = 0; i < out.size(); ++i) {
-    uint32_t p = image.pixels[i], a = p >> 24;
+void Unpremultiply(const uint32_t* in, size_t count, std::vector<uint32_t>& out) {
+  out.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t p = in[i], a = p >> 24;
     if (a == 0 || a == 255) {
       out[i] = a == 0 ? 0 : p;
       continue;
@@ -33,7 +38,17 @@ std::vector<uint32_t> Unpremultiplied(const engine::Image& image) {
     };
     out[i] = a << 24 | un(16) << 16 | un(8) << 8 | un(0);
   }
-  return out;
+}
+
+void UploadStraight(SDL_Texture* texture, const engine::Image& pixels) {
+  std::vector<uint32_t> straight;
+  for (int y = 0; y < pixels.height; y += kStraightRows) {
+    const int rows = std::min(kStraightRows, pixels.height - y);
+    const size_t first = static_cast<size_t>(y) * pixels.width;
+    Unpremultiply(pixels.pixels.data() + first, static_cast<size_t>(rows) * pixels.width, straight);
+    const SDL_Rect band{0, y, pixels.width, rows};
+    SDL_UpdateTexture(texture, &band, straight.data(), pixels.width * 4);
+  }
 }
 
 }  // namespace
@@ -56,36 +71,62 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text)
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, t] : textures_)
-    SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : textures_) {
+    for (Level& level : t.levels)
+      if (level.texture) SDL_DestroyTexture(level.texture);
+  }
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image) {
+SDL_Texture* SdlRenderer::Upload(const engine::Image& pixels) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  if (!texture) return nullptr;
+  if (premultiplied_) {
+    SDL_UpdateTexture(texture, nullptr, pixels.pixels.data(), pixels.width * 4);
+  } else {
+    UploadStraight(texture, pixels);
+  }
+  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode_));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+// With the pixels at hand, the level asked for is made, and when it is a halved copy also the
+// smaller ones: a picture drawn small tends to shrink further (a card going to the pack).
+void SdlRenderer::MakeLevels(Texture& t, const engine::Image& pixels, int level) {
+  engine::Image halved;
+  const engine::Image* from = &pixels;
+  for (int l = 0; l <= engine::kMaxMipLevel; ++l) {
+    if (l > 0) {
+      if (level == 0 || from->width <= 1 || from->height <= 1) break;
+      halved = engine::HalfSize(*from);
+      from = &halved;
+    }
+    if (l >= level && !t.levels[l].texture) t.levels[l] = {Upload(*from), frame_};
+  }
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const engine::Image>& image, int level) {
   Texture& t = textures_[image.get()];
   t.lastUsed = frame_;
-  if (t.texture) return t.texture;
+  t.levels[level].lastUsed = frame_;
+  if (t.levels[level].texture || t.missing) return t.levels[level].texture;
   t.image = image;
-  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                image->width, image->height);
-  if (!t.texture) return nullptr;
-  if (premultiplied_) {
-    SDL_UpdateTexture(t.texture, nullptr, image->pixels.data(), image->width * 4);
-  } else {
-    std::vector<uint32_t> straight = Unpremultiplied(*image);
-    SDL_UpdateTexture(t.texture, nullptr, straight.data(), image->width * 4);
-  }
-  SDL_SetTextureBlendMode(t.texture, static_cast<SDL_BlendMode>(blendMode_));
-  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-  return t.texture;
+  // A picture lent by the resources keeps only its size; its pixels come from them.
+  std::shared_ptr<const engine::Image> pixels = image;
+  if (!image->HasPixels()) pixels = resources_ ? resources_->TakePixels(image.get()) : nullptr;
+  if (pixels) MakeLevels(t, *pixels, level);
+  t.missing = !t.levels[level].texture;
+  return t.levels[level].texture;
 }
 
-void SdlRenderer::Draw(const engine::DrawQuad& quad) {
-  if (quad.color.a <= 0) return;
-  const engine::DrawQuad q = mips_.Select(quad);
+void SdlRenderer::Draw(const engine::DrawQuad& q) {
+  if (q.color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   float iw = 1, ih = 1;
   if (q.image) {
-    texture = TextureFor(q.image);
+    // A halved copy spans the same share of its picture, so the texture coordinates stay.
+    texture = TextureFor(q.image, engine::MipLevelFor(q));
     if (!texture) return;
     iw = static_cast<float>(q.image->width);
     ih = static_cast<float>(q.image->height);
@@ -107,12 +148,13 @@ void SdlRenderer::Draw(const engine::DrawQuad& quad) {
 
 void SdlRenderer::Evict() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
+    for (Level& level : it->second.levels) {
+      if (level.texture && frame_ - level.lastUsed > kEvictAfterFrames) {
+        SDL_DestroyTexture(level.texture);
+        level.texture = nullptr;
+      }
     }
+    it = frame_ - it->second.lastUsed > kEvictAfterFrames ? textures_.erase(it) : std::next(it);
   }
 }
 
@@ -134,6 +176,7 @@ void SdlRenderer::ReadBack(engine::Image* out) {
 
 void SdlRenderer::Run(engine::App& app) {
   if (hidden_) return;
+  resources_ = &app.resources();
   engine::DrawList list = engine::BuildDrawList(app);
   // An unchanged frame is not drawn again, so a game waiting for the player costs next to
   // nothing; the picture on the window stays as it is.
@@ -163,7 +206,6 @@ void SdlRenderer::Run(engine::App& app) {
   valid_ = true;
   shown_ = signature;
   Evict();
-  mips_.EndFrame();
 }
 
 }  // namespace sdl

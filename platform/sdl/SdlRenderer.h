@@ -9,6 +9,7 @@
 #include "platform/App.h"
 #include "platform/DrawList.h"
 #include "platform/Image.h"
+#include "platform/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -35,13 +36,22 @@ class SdlRenderer final : public engine::FrameStage {
   void CaptureNextFrame(engine::Image* out) { capture_ = out; }
 
  private:
-  struct Texture {
-    std::shared_ptr<const engine::Image> image;  // keeps the key's pixels alive
+  struct Level {
     SDL_Texture* texture = nullptr;
     uint64_t lastUsed = 0;
   };
+  // A picture's textures: the picture and its halved copies, each made when first drawn, so a
+  // picture whose pixels were given up after the upload needs them again only to be re-made.
+  struct Texture {
+    std::shared_ptr<const engine::Image> image;  // keeps the key alive
+    Level levels[engine::kMaxMipLevel + 1];
+    uint64_t lastUsed = 0;
+    bool missing = false;  // its pixels could not be had: drawn as nothing, not asked again
+  };
 
-  SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image);
+  SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image, int level);
+  void MakeLevels(Texture& t, const engine::Image& pixels, int level);
+  SDL_Texture* Upload(const engine::Image& pixels);
   void Draw(const engine::DrawQuad& quad);
   void Evict();
   void ReadBack(engine::Image* out);
@@ -52,7 +62,7 @@ class SdlRenderer final : public engine::FrameStage {
   int blendMode_ = 0;          // SDL_BlendMode for every texture and solid fill
   std::map<const engine::Image*, Texture> textures_;
   std::vector<engine::DrawQuad> scratch_;
-  engine::MipCache mips_;
+  engine::Resources* resources_ = nullptr;  // where lent pixels are taken back from
   uint64_t frame_ = 0;
   bool hidden_ = false;
   engine::Image* capture_ = nullptr;

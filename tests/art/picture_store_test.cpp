@@ -12,7 +12,9 @@
 
 #include "art/ArtLibrary.h"
 #include "art/PictureStore.h"
+#include "art/ResourceBridge.h"
 #include "art/Sound.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -159,6 +161,31 @@ TEST_F(PictureStoreTest, ADamagedOrStaleSoundIsSynthesizedAgainAndReplaced) {
     EXPECT_EQ(art::KeptOrSynthesizedSound(kSound)->samples, real.samples);
     EXPECT_EQ(art::store::ReadSamples(kSound, real.sampleRate), real.samples);
   }
+}
+
+// A window's resources take pictures out of the memory cache, so their pixels go once used, and
+// read them back from the folder, a damaged file drawn afresh.
+TEST_F(PictureStoreTest, LentPicturesLeaveTheMemoryCacheAndComeBackWhole) {
+  std::weak_ptr<const engine::Image> warmed = art::CachedPicture(kPath);
+  engine::Resources resources;
+  art::InstallResources(resources);
+  resources.LendPixels();
+  const std::shared_ptr<const engine::Sprite> sprite = resources.LoadSprite(kPath);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FALSE(sprite->image->HasPixels());
+  std::shared_ptr<const engine::Image> first = resources.TakePixels(sprite->image.get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, warmed.lock());
+  first.reset();
+  EXPECT_TRUE(warmed.expired());
+  for (bool damaged : {false, true}) {
+    if (damaged) WriteAll(File(), ReadAll(File()).substr(0, kHeaderBytes + 8));
+    const std::shared_ptr<const engine::Image> again = resources.TakePixels(sprite->image.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->pixels, real_.pixels) << (damaged ? "damaged file" : "whole file");
+  }
+  EXPECT_EQ(art::KeptPicture("no/such/picture"), std::nullopt);
+  EXPECT_EQ(art::TakePicture("no/such/picture"), nullptr);
 }
 
 TEST_F(PictureStoreTest, TheFirstPicturesOfASceneAreKeptByName) {
