@@ -47,12 +47,13 @@ class SdlAudio final : public engine::AudioDevice {
   static void Mix(void* self, unsigned char* stream, int length);
   void HaltAll();
 
-  std::thread opener_;
   uint32_t device_ = 0;  // written by the opener, read once it is joined
   bool muted_ = false;
   std::map<const engine::AudioClip*, Chunk> chunks_;
   std::array<Voice, kVoices> voices_{};
   uint64_t starts_ = 0;
+  // Last, so that every member above is made before the thread that opens the device starts.
+  std::thread opener_;
 };
 
 }  // namespace sdl
