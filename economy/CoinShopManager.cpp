@@ -23,23 +23,6 @@ constexpr size_t kPickerButton = 2;
 constexpr size_t kPickerOwnedMark = 0;
 constexpr size_t kPickerPriceLabel = 1;
 
-// The analytics front names the kinds in its own order.
-services::Cosmetic ReportedKind(Cosmetic kind) {
-  switch (kind) {
-    case Cosmetic::CardBack:
-      return services::Cosmetic::CardBack;
-    case Cosmetic::CardType:
-      return services::Cosmetic::CardStyle;
-    case Cosmetic::Background:
-      break;
-  }
-  return services::Cosmetic::Background;
-}
-
-void ReportPurchase(engine::App& app, Cosmetic kind, int index) {
-  services::ReportCosmeticBought(app, ReportedKind(kind), index, CosmeticPrice(kind, index));
-}
-
 engine::SceneObject* ChildOf(engine::SceneObject* list, int index) {
   if (!list || index < 0 || static_cast<size_t>(index) >= list->ChildCount()) return nullptr;
   return &list->Child(static_cast<size_t>(index));
@@ -135,7 +118,7 @@ void CoinShopManager::BuySomething() {
   if (gameInfo) gameInfo->ShowCoins();
   ListOf(kind)[static_cast<size_t>(index)] = true;
   ShowOwned(kind, index);
-  ReportPurchase(app(), kind, index);
+  services::ReportCosmeticBought(app(), kind, index, CosmeticPrice(kind, index));
 }
 
 bool CoinShopManager::Bought(const std::vector<bool>& list, int index) {

@@ -99,13 +99,13 @@ struct CosmeticNames {
   const char* pathPart;
 };
 
-CosmeticNames NamesOf(Cosmetic item) {
+CosmeticNames NamesOf(economy::Cosmetic item) {
   switch (item) {
-    case Cosmetic::Background:
+    case economy::Cosmetic::Background:
       return {ItemTypes::background, "BackgroundBought"};
-    case Cosmetic::CardStyle:
+    case economy::Cosmetic::CardType:
       return {ItemTypes::suit_style, "SuitStyleBought"};
-    case Cosmetic::CardBack:
+    case economy::Cosmetic::CardBack:
       break;
   }
   return {ItemTypes::card_back, "CardBackBought"};
@@ -277,7 +277,7 @@ void ReportSurrender(engine::App& app, int dif, int difference) {
   Second(app, "level_exit", SurrenderPayload(action));
 }
 
-void ReportCosmeticBought(engine::App& app, Cosmetic item, int index, int price) {
+void ReportCosmeticBought(engine::App& app, economy::Cosmetic item, int index, int price) {
   const CosmeticNames names = NamesOf(item);
   Analytics::LogEvent(app, "Shop", names.pathPart, std::to_string(index),
                       static_cast<float>(persist::Get(app.prefs(), persist::kCoin)));

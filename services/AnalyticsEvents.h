@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "economy/Cosmetics.h"
+
 namespace engine {
 class App;
 struct AdImpression;
@@ -48,8 +50,7 @@ void ReportGameOver(engine::App& app, int dif, bool won, int difference);
 void ReportSurrender(engine::App& app, int dif, int difference);
 
 // The economy. The shop's value is the coins left after buying.
-enum class Cosmetic { Background, CardStyle, CardBack };
-void ReportCosmeticBought(engine::App& app, Cosmetic item, int index, int price);
+void ReportCosmeticBought(engine::App& app, economy::Cosmetic item, int index, int price);
 void ReportLevelUp(engine::App& app, int newLevel);
 
 // Advertising. `tier` is the revenue tier just reached: 1 minnow, 2 dolphin, 3 whale.

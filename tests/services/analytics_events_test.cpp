@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
              "second level_exit {\"action\":\"EasyGameSurrendered\"}"}},
         Row{"CardStyleBought",
             [](engine::App& a) {
-              services::ReportCosmeticBought(a, services::Cosmetic::CardStyle, 5, 250);
+              services::ReportCosmeticBought(a, economy::Cosmetic::CardType, 5, 250);
             },
             {"third LogEvent:Shop:SuitStyleBought:5 =750",
              "primary spend_virtual_currency item_name=\"suit_style\" "

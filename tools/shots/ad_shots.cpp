@@ -19,6 +19,7 @@
 #include "platform/text/TtfText.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "tools/shots/ShotFile.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ struct Shots {
     app.reset();
   }
   void Shot(const std::string& name) {
-    stage.RequestFrame();
-    app->Frame(engine::HeadlessRunner::kStep);
-    std::string error;
-    const std::string file = (out / (name + "_" + suffix + ".png")).string();
-    if (!engine::WritePng(stage.image(), file, &error)) std::fprintf(stderr, "%s\n", error.c_str());
-    std::printf("wrote %s\n", file.c_str());
+    shots::DrawAndWrite(*app, stage, (out / (name + "_" + suffix + ".png")).string());
   }
   void Seconds(double seconds) { run->RunFrames(static_cast<int>(seconds * kFramesPerSecond)); }
   void Tap(const std::string& path) {

@@ -23,6 +23,7 @@
 #include "scenes/RunObjects.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "tools/shots/ShotFile.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ struct Table {
     return run->RunUntil([this, phase] { return gm->phase == phase; }, kPatience);
   }
   void Shot(const std::string& name) {
-    stage.RequestFrame();
-    app->Frame(engine::HeadlessRunner::kStep);
-    std::string error;
-    const std::string file = (out / (name + ".png")).string();
-    if (!engine::WritePng(stage.image(), file, &error)) std::fprintf(stderr, "%s\n", error.c_str());
-    std::printf("wrote %s\n", file.c_str());
+    shots::DrawAndWrite(*app, stage, (out / (name + ".png")).string());
   }
   void Tap(const char* path) {
     if (!run->TapObject(path)) std::fprintf(stderr, "nothing to tap at %s\n", path);
