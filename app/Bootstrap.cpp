@@ -57,10 +57,11 @@ void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path
 class FirstPicturesRecorder : public engine::Component {
  public:
   std::string scene;
+  std::vector<std::string> previous;  // the list kept by the last start
 
   void Update() override {
     const std::vector<std::string>& loaded = app().resources().LoadedPictures();
-    if (loaded.size() != kept_) art::KeepFirstPictures(scene, loaded);
+    if (loaded.size() != kept_ && loaded != previous) art::KeepFirstPictures(scene, loaded);
     kept_ = loaded.size();
     if (++frames_ >= kFirstPictureFrames) enabled = false;
   }
@@ -96,6 +97,10 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
     }
     dataFolder = folder.path;
     OpenPictureFolder(config.shared, dataFolder);
+    if (!config.firstScene.empty()) {
+      s->warmer_ = std::make_unique<art::ResourceWarmer>(art::FirstPictures(config.firstScene));
+      s->warmedScene_ = config.firstScene;
+    }
   }
   s->fonts_ = std::make_unique<text::TtfText>();
   engine::AppConfig appConfig;
@@ -124,18 +129,24 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
 void Session::Run(engine::Driver& driver, const std::string& scene) {
   // The first scene makes the run's objects itself; any other scene opened first finds them.
   if (scene != scenes::kFirst) scenes::CreateRunObjects(*app_);
-  // The pictures this scene showed first last time, and the sounds, are made side by side now,
-  // rather than one after another while its objects are made.
-  art::WarmResources(art::FirstPictures(scene));
+  // The pictures this scene showed first last time, and the sounds, are made side by side rather
+  // than one after another as its objects ask for them. Known at the start, they are being read
+  // already, and the scene goes on meanwhile: a picture it asks for before it is read is waited
+  // for, not read twice.
+  std::vector<std::string> first = art::FirstPictures(scene);
+  if (scene != warmedScene_) art::WarmResources(first);
   app_->scenes().LoadSceneImmediately(scene);
   engine::SceneObject& recorder = app_->scenes().persistent().CreateObject("FirstPictures");
-  recorder.AddComponent<FirstPicturesRecorder>().scene = scene;
+  auto& recording = recorder.AddComponent<FirstPicturesRecorder>();
+  recording.scene = scene;
+  recording.previous = std::move(first);
   driver.Run(*app_);
 }
 
 // The app goes first: its components may still use the store and the fonts as they go.
 Session::~Session() {
   app_.reset();
+  warmer_.reset();
 }
 
 engine::ads::HouseAdSettings HouseAdSettingsFromEnvironment(uint64_t seed) {

@@ -16,6 +16,10 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/text/TtfText.h"
 
+namespace art {
+class ResourceWarmer;
+}
+
 namespace app {
 
 // Options every game-running command takes.
@@ -49,6 +53,8 @@ struct BootConfig {
   uint64_t defaultSeed = 1;  // when --seed is not given
   // A fresh profile in memory instead of the data folder's: nothing on disk is read or written.
   bool memoryProfile = false;
+  // The scene Run will open, when known: what it showed first last time is read meanwhile.
+  std::string firstScene;
 };
 
 // Everything a running game leans on, owned so that the store and fonts outlive the app.
@@ -75,6 +81,8 @@ class Session {
   std::unique_ptr<engine::ads::HouseAds> ads_;
   std::unique_ptr<engine::LocalAnalytics> analytics_;  // none without a data folder
   std::unique_ptr<engine::App> app_;
+  std::unique_ptr<art::ResourceWarmer> warmer_;  // reading the first scene's pictures
+  std::string warmedScene_;
 };
 
 // The house ads as CRIBBAGE_ADS (always, never or random) and CRIBBAGE_AD_REVENUE (per

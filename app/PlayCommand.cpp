@@ -10,6 +10,7 @@
 #include "app/GameCommands.h"
 #include "platform/headless/Png.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ std::string Parse(std::vector<std::string> args, Options* o) {
   // Without --seed every start deals new cards; the same seed plays the same game.
   std::random_device entropy;
   o->boot.defaultSeed = (uint64_t{entropy()} << 32) | entropy();
+  o->boot.firstScene = o->scene.empty() ? scenes::kFirst : o->scene;
   o->boot.width = o->window.width;
   o->boot.height = o->window.height;
   return {};
@@ -76,8 +78,8 @@ int RunPlay(const std::vector<std::string>& args) {
   if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
   auto window = sdl::SdlPlatform::Open(o.window, &session->fonts(), &error);
   if (!window) return NoDisplay(error);
-  // The window keeps the pictures as textures; their pixels need not stay in memory too.
-  game.resources().LendPixels();
+  // A window that keeps the pictures as textures needs their pixels no more once drawn.
+  if (window->KeepsPictures()) game.resources().LendPixels();
   session->Run(*window, o.scene);
   window.reset();
   if (o.window.capture && !engine::WritePng(capture, capturePath, &error)) {

@@ -2,15 +2,16 @@
 #include "art/ArtLibrary.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "art/Draw.h"
 #include "art/PictureCatalog.h"
 #include "art/PictureStore.h"
+#include "platform/Parallel.h"
 
 namespace art {
 
@@ -55,6 +56,32 @@ const Catalogue& TheCatalogue() {
 struct Cache {
   std::mutex mutex;
   std::unordered_map<std::string, std::shared_ptr<const engine::Image>> pictures;
+  // Pictures a thread is reading or drawing now: another thread asking for one waits for it
+  // rather than doing the same work again.
+  std::unordered_set<std::string> making;
+  std::condition_variable made;
+};
+
+// Waits, with the cache locked, while another thread makes the picture. True when this thread
+// is to make it (it is marked as being made), false when it is cached.
+bool WaitOrClaim(Cache& cache, std::unique_lock<std::mutex>& lock, const std::string& key) {
+  cache.made.wait(lock, [&] { return !cache.making.count(key); });
+  if (cache.pictures.count(key)) return false;
+  cache.making.insert(key);
+  return true;
+}
+
+// Ends a claim, whether or not the picture was made, and wakes the threads waiting for it.
+struct Claim {
+  Cache& cache;
+  const std::string& key;
+  ~Claim() {
+    {
+      std::lock_guard<std::mutex> lock(cache.mutex);
+      cache.making.erase(key);
+    }
+    cache.made.notify_all();
+  }
 };
 
 Cache& TheCache() {
@@ -117,12 +144,11 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
   Cache& cache = TheCache();
   const std::string key = Folded(path);
   {
-    std::lock_guard<std::mutex> lock(cache.mutex);
-    const auto it = cache.pictures.find(key);
-    if (it != cache.pictures.end()) return it->second;
+    std::unique_lock<std::mutex> lock(cache.mutex);
+    if (!WaitOrClaim(cache, lock, key)) return cache.pictures[key];
   }
-  // Drawn outside the lock so that other pictures can be drawn meanwhile; if two threads race
-  // for the same picture, the first one stored wins and both get the same image.
+  // Made outside the lock so that other pictures can be made meanwhile.
+  Claim claim{cache, key};
   auto picture = std::make_shared<const engine::Image>(KeptOrPainted(*entry));
   std::lock_guard<std::mutex> lock(cache.mutex);
   return cache.pictures.emplace(key, std::move(picture)).first->second;
@@ -130,9 +156,11 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
 
 std::shared_ptr<const engine::Image> TakePicture(std::string_view path) {
   Cache& cache = TheCache();
+  const std::string key = Folded(path);
   {
-    std::lock_guard<std::mutex> lock(cache.mutex);
-    const auto it = cache.pictures.find(Folded(path));
+    std::unique_lock<std::mutex> lock(cache.mutex);
+    cache.made.wait(lock, [&] { return !cache.making.count(key); });
+    const auto it = cache.pictures.find(key);
     if (it != cache.pictures.end()) {
       std::shared_ptr<const engine::Image> picture = std::move(it->second);
       cache.pictures.erase(it);
@@ -149,24 +177,8 @@ std::optional<engine::Image> KeptPicture(std::string_view path) {
   return KeptOrPainted(*entry);
 }
 
-void OnAllCores(size_t count, const std::function<void(size_t)>& work) {
-  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
-  const auto workers = static_cast<unsigned>(std::min<size_t>(cores, count));
-  std::atomic<size_t> next{0};
-  auto run = [&] {
-    for (size_t i = next++; i < count; i = next++)
-      work(i);
-  };
-  std::vector<std::thread> threads;
-  for (unsigned i = 1; i < workers; ++i)
-    threads.emplace_back(run);
-  run();
-  for (std::thread& t : threads)
-    t.join();
-}
-
 void WarmPictures(const std::vector<std::string>& paths) {
-  OnAllCores(paths.size(), [&paths](size_t i) { CachedPicture(paths[i]); });
+  engine::OnAllCores(paths.size(), [&paths](size_t i) { CachedPicture(paths[i]); });
 }
 
 std::string UsePictureFolder(const std::filesystem::path& folder) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,9 +73,6 @@ std::optional<engine::Image> KeptPicture(std::string_view path);
 // all are there; unknown paths are skipped. For start-up, where the large pictures of the first
 // frame can be drawn side by side.
 void WarmPictures(const std::vector<std::string>& paths);
-
-// Runs work(0) .. work(count - 1) spread over the machine's cores and returns when all are done.
-void OnAllCores(size_t count, const std::function<void(size_t)>& work);
 
 // Drops every picture cached in memory (the next request reads or draws it again).
 void ClearPictureCache();

@@ -7,6 +7,7 @@
 
 #include "art/ArtLibrary.h"
 #include "art/Sound.h"
+#include "platform/Parallel.h"
 #include "platform/Resources.h"
 
 namespace art {
@@ -78,16 +79,21 @@ void InstallResources(engine::Resources& resources) {
 
 void WarmResources(const std::vector<std::string>& picturePaths) {
   const std::vector<std::string> sounds = AllSoundNames();
-  OnAllCores(sounds.size() + picturePaths.size(), [&](size_t i) {
-    if (i >= sounds.size()) {
-      CachedPicture(picturePaths[i - sounds.size()]);
+  // The pictures first, in the order the scene asked for them last time: it may be asking now.
+  engine::OnAllCores(picturePaths.size() + sounds.size(), [&](size_t i) {
+    if (i < picturePaths.size()) {
+      CachedPicture(picturePaths[i]);
       return;
     }
-    std::optional<Pcm> pcm = KeptOrSynthesizedSound(sounds[i]);
+    const std::string& name = sounds[i - picturePaths.size()];
+    std::optional<Pcm> pcm = KeptOrSynthesizedSound(name);
     WarmSounds& warm = TheWarmSounds();
     std::lock_guard<std::mutex> lock(warm.mutex);
-    if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(sounds[i]), std::move(*pcm));
+    if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(name), std::move(*pcm));
   });
 }
+
+ResourceWarmer::ResourceWarmer(std::vector<std::string> picturePaths)
+    : thread_([paths = std::move(picturePaths)] { WarmResources(paths); }) {}
 
 }  // namespace art

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -19,5 +20,18 @@ void InstallResources(engine::Resources& resources);
 // Before a scene's first frame: the listed pictures drawn (or read) and every sound synthesized
 // (or read), side by side on all cores, so that loading them afterwards takes no time.
 void WarmResources(const std::vector<std::string>& picturePaths);
+
+// WarmResources on a thread of its own, so that the rest of the start goes on meanwhile (the
+// store, the fonts, the window, the scene). The end of the warmer waits for it to finish.
+class ResourceWarmer {
+ public:
+  explicit ResourceWarmer(std::vector<std::string> picturePaths);
+  ~ResourceWarmer() { thread_.join(); }
+  ResourceWarmer(const ResourceWarmer&) = delete;
+  ResourceWarmer& operator=(const ResourceWarmer&) = delete;
+
+ private:
+  std::thread thread_;
+};
 
 }  // namespace art

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/headless/FrameDamage.h"
+#include "platform/headless/Resample.h"
 
 namespace engine {
 namespace {
@@ -221,26 +222,16 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   cairo_matrix_init(&m, key.placement[0] / kLinearSteps, key.placement[1] / kLinearSteps,
                     key.placement[2] / kLinearSteps, key.placement[3] / kLinearSteps,
                     key.placement[4] / kOffsetSteps, key.placement[5] / kOffsetSteps);
-  cairo_matrix_t toPicture = m;
-  if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_matrix_t inverse = m;
+  if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return nullptr;  // no area
   s.image = q.image;
   s.copy = std::make_shared<Image>();
   s.copy->width = w;
   s.copy->height = h;
   s.copy->pixels.assign(static_cast<size_t>(w) * h, 0);
+  Resample(SurfaceFor(q.image, key.colour), m, {q.srcX0, q.srcY0, q.srcX1, q.srcY1}, *s.copy,
+           kResampleBandRows);
   s.surface = Wrap(*s.copy);
-  cairo_t* cr = cairo_create(s.surface);
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(SurfaceFor(q.image, key.colour));
-  cairo_pattern_set_matrix(pattern, &toPicture);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-  cairo_set_source(cr, pattern);
-  cairo_transform(cr, &m);
-  cairo_rectangle(cr, q.srcX0, q.srcY0, q.srcX1 - q.srcX0, q.srcY1 - q.srcY0);
-  cairo_identity_matrix(cr);
-  cairo_fill(cr);
-  cairo_pattern_destroy(pattern);
-  cairo_destroy(cr);
   cairo_surface_flush(s.surface);
   return s.surface;
 }

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareWindowStage.h"
 
 namespace sdl {
 namespace {
@@ -49,6 +50,26 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
     engine::Log::Info(std::string("drawing with the ") + info.name + " renderer");
   }
   return r;
+}
+
+// Where the renderer cannot blend premultiplied pixels it is SDL's own software one: the game's
+// software renderer draws the frames instead, unless the environment asks for textures.
+std::unique_ptr<WindowStage> MakeStage(SDL_Renderer* renderer, engine::TextRasterizer* text) {
+  auto textured = std::make_unique<SdlRenderer>(renderer, text);
+  const char* asked = std::getenv(kWindowDrawingVariable);
+  const std::string drawing = asked ? asked : "";
+  if (!drawing.empty() && drawing != "frames" && drawing != "textures") {
+    engine::Log::Warning(std::string(kWindowDrawingVariable) +
+                         " must be frames or textures, not '" + drawing +
+                         "'; the window draws as its renderer suits");
+  }
+  if (textured->BlendsPremultiplied() || drawing == "textures") {
+    if (!textured->BlendsPremultiplied())
+      engine::Log::Info("the renderer blends straight alpha; pictures are converted");
+    return textured;
+  }
+  engine::Log::Info("frames are drawn by the game's software renderer");
+  return std::make_unique<SoftwareWindowStage>(renderer, text);
 }
 
 // The drivers of the displays the environment names, in SDL's own order. Left to itself, SDL
@@ -133,7 +154,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, kMinWidth, kMinHeight);
-  p->stage_ = std::make_unique<SdlRenderer>(p->renderer_, text);
+  p->stage_ = MakeStage(p->renderer_, text);
   p->audio_ = std::make_unique<SdlAudio>();
   return p;
 }
@@ -144,6 +165,10 @@ SdlPlatform::~SdlPlatform() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
+}
+
+bool SdlPlatform::KeepsPictures() const {
+  return stage_->KeepsPictures();
 }
 
 void SdlPlatform::UpdateScreenSize(engine::App& app) {

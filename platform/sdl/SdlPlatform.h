@@ -16,7 +16,7 @@ struct SDL_Renderer;
 namespace sdl {
 
 class SdlAudio;
-class SdlRenderer;
+class WindowStage;
 
 struct WindowOptions {
   int width = 1280;
@@ -28,6 +28,11 @@ struct WindowOptions {
 
 // The log line, then the steady clock's seconds, written when the window first shows a frame.
 inline constexpr const char* kFirstFrameShown = "first frame shown at steady-clock seconds";
+
+// "textures" has a window whose renderer draws in software still draw picture by picture
+// through SDL (as a renderer on a graphics card does); "frames", the default there, has the
+// game's software renderer draw each frame. A renderer on a graphics card always takes textures.
+inline constexpr const char* kWindowDrawingVariable = "CRIBBAGE_WINDOW_DRAWING";
 
 // True when the environment names a display (X11, Wayland, or an SDL video driver chosen by
 // hand), so opening a window is worth trying.
@@ -51,6 +56,10 @@ class SdlPlatform final : public engine::Driver {
   // thing is due, so a game waiting for the player costs next to nothing.
   void Run(engine::App& app) override;
 
+  // True when the window keeps each picture as a texture once drawn, so the pictures' pixels
+  // need not stay in memory too.
+  bool KeepsPictures() const;
+
  private:
   SdlPlatform() = default;
   void Pump(engine::App& app);
@@ -63,7 +72,7 @@ class SdlPlatform final : public engine::Driver {
   WindowOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlRenderer> stage_;
+  std::unique_ptr<WindowStage> stage_;
   std::unique_ptr<SdlAudio> audio_;
   DesktopBrowser browser_;
   bool quit_ = false;

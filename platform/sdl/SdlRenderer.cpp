@@ -54,7 +54,7 @@ void UploadStraight(SDL_Texture* texture, const engine::Image& pixels) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text)
-    : renderer_(renderer), text_(text) {
+    : WindowStage(renderer), renderer_(renderer), text_(text) {
   SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -66,8 +66,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text)
   if (probe) SDL_DestroyTexture(probe);
   blendMode_ = premultiplied_ ? premultiplied : SDL_BLENDMODE_BLEND;
   SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode_));
-  if (!premultiplied_)
-    engine::Log::Info("the renderer blends straight alpha; pictures are converted");
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -120,7 +118,7 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const engine::Image>&
   return t.levels[level].texture;
 }
 
-void SdlRenderer::Draw(const engine::DrawQuad& q) {
+void SdlRenderer::DrawQuad(const engine::DrawQuad& q) {
   if (q.color.a <= 0) return;
   SDL_Texture* texture = nullptr;
   float iw = 1, ih = 1;
@@ -146,7 +144,8 @@ void SdlRenderer::Draw(const engine::DrawQuad& q) {
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
 }
 
-void SdlRenderer::Evict() {
+// Textures unused for a while go, picture by picture and level by level.
+void SdlRenderer::Shown() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     for (Level& level : it->second.levels) {
       if (level.texture && frame_ - level.lastUsed > kEvictAfterFrames) {
@@ -158,54 +157,23 @@ void SdlRenderer::Evict() {
   }
 }
 
-void SdlRenderer::ReadBack(engine::Image* out) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  out->width = w;
-  out->height = h;
-  out->pixels.assign(static_cast<size_t>(w) * h, 0);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels.data(),
-                           w * 4) != 0) {
-    engine::Log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
-    *out = {};
-    return;
-  }
-  for (uint32_t& p : out->pixels)
-    p |= 0xff000000u;  // the window is opaque whatever the back buffer keeps in alpha
-}
-
-void SdlRenderer::Run(engine::App& app) {
-  if (hidden_) return;
+void SdlRenderer::Draw(engine::App& app, const engine::DrawList& list) {
   resources_ = &app.resources();
-  engine::DrawList list = engine::BuildDrawList(app);
-  // An unchanged frame is not drawn again, so a game waiting for the player costs next to
-  // nothing; the picture on the window stays as it is.
-  const uint64_t signature = engine::Signature(list);
-  if (valid_ && signature == shown_ && !capture_) return;
   ++frame_;
-  ++framesDrawn_;
   const engine::Color& bg = list.background;
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_RenderClear(renderer_);
   for (const engine::DrawItem& item : list.items) {
     if (item.kind == engine::DrawItemKind::Sprite) {
       for (const engine::DrawQuad& q : item.quads)
-        Draw(q);
+        DrawQuad(q);
     } else if (text_) {
       scratch_.clear();
       engine::AppendTextQuads(item.text, *text_, scratch_);
       for (const engine::DrawQuad& q : scratch_)
-        Draw(q);
+        DrawQuad(q);
     }
   }
-  if (capture_) {
-    ReadBack(capture_);
-    capture_ = nullptr;
-  }
-  SDL_RenderPresent(renderer_);
-  valid_ = true;
-  shown_ = signature;
-  Evict();
 }
 
 }  // namespace sdl

@@ -1,4 +1,5 @@
-// The window's frame stage: the draw list through SDL_Renderer, textures cached per picture.
+// The window's frame stage on a renderer that draws: the draw list through SDL_Renderer, textures
+// cached per picture.
 #pragma once
 
 #include <cstdint>
@@ -10,30 +11,23 @@
 #include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
+#include "platform/sdl/WindowStage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace sdl {
 
-class SdlRenderer final : public engine::FrameStage {
+class SdlRenderer final : public WindowStage {
  public:
   // Draws text through `text` (may be null: no text). The renderer is not owned.
   SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text);
   ~SdlRenderer() override;
-  SdlRenderer(const SdlRenderer&) = delete;
-  SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  void Run(engine::App& app) override;
-
-  // While hidden (minimised) frames are not drawn.
-  void SetHidden(bool hidden) { hidden_ = hidden; }
-  // The window lost what it showed (uncovered, resized): the next frame is drawn even if the
-  // scene has not changed. Otherwise a frame that would look like the last one is skipped.
-  void Invalidate() { valid_ = false; }
-  int framesDrawn() const { return framesDrawn_; }
-  // The next frame drawn is also read back into `out` before it is shown.
-  void CaptureNextFrame(engine::Image* out) { capture_ = out; }
+  // False when the renderer cannot blend premultiplied pixels (SDL's own software renderer):
+  // every picture is then converted on its way to a texture.
+  bool BlendsPremultiplied() const { return premultiplied_; }
+  bool KeepsPictures() const override { return true; }
 
  private:
   struct Level {
@@ -52,9 +46,9 @@ class SdlRenderer final : public engine::FrameStage {
   SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image, int level);
   void MakeLevels(Texture& t, const engine::Image& pixels, int level);
   SDL_Texture* Upload(const engine::Image& pixels);
-  void Draw(const engine::DrawQuad& quad);
-  void Evict();
-  void ReadBack(engine::Image* out);
+  void Draw(engine::App& app, const engine::DrawList& list) override;
+  void Shown() override;
+  void DrawQuad(const engine::DrawQuad& quad);
 
   SDL_Renderer* renderer_;
   engine::TextRasterizer* text_;
@@ -64,11 +58,6 @@ class SdlRenderer final : public engine::FrameStage {
   std::vector<engine::DrawQuad> scratch_;
   engine::Resources* resources_ = nullptr;  // where lent pixels are taken back from
   uint64_t frame_ = 0;
-  bool hidden_ = false;
-  engine::Image* capture_ = nullptr;
-  bool valid_ = false;
-  uint64_t shown_ = 0;  // the signature of the frame on the window
-  int framesDrawn_ = 0;
 };
 
 }  // namespace sdl

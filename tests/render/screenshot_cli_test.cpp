@@ -221,32 +221,41 @@ TEST(PlayCommandTest, AnUnreachableDisplayIsRefusedInOneLine) {
   }
 }
 
-// The window's renderer draws what the software renderer draws: a frame read back from a window
-// on SDL's offscreen display matches the screenshot of the same scene.
+// The window draws what the screenshot draws, frame by frame with the game's software renderer
+// (as on SDL's software renderer) and picture by picture through SDL's: a frame read back from
+// a window on SDL's dummy display matches the screenshot of the same scene.
 TEST(PlayCommandTest, TheWindowShowsWhatTheScreenshotShows) {
   const fs::path windowShot = Temp("render_cli_window.png"),
                  headless = Temp("render_cli_headless.png");
   const std::string data = Temp("render_cli_data").string();
-  Result play = RunCribbage(
-      {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-       "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
-      {"play", "--scene", "gallery", "--size", "640x360", "--frames", "2", "--data-dir", data});
-  ASSERT_EQ(play.status, 0) << play.err;
   Result shot = RunCribbage({}, Screenshot({"--scene", "gallery", "--out", headless.string(),
                                             "--size", "640x360", "--frames", "2"}));
   ASSERT_EQ(shot.status, 0) << shot.err;
-  Png a = Read(windowShot), b = Read(headless);
-  ASSERT_EQ(a.width, 640);
-  ASSERT_EQ(a.height, 360);
-  ASSERT_EQ(b.pixels.size(), a.pixels.size());
-  // The two rasterizers round edges half a pixel apart and the window's samples the nearest
-  // pixel, which costs a few steps; a frame missing its cards or art costs far more.
-  constexpr double kSame = 5.0;
-  EXPECT_LT(BlockDifference(a, b), kSame);
+  const Png b = Read(headless);
   Png flat = b;
   flat.pixels.assign(b.pixels.size(), b.pixels[0]);
+  // The two rasterizers round edges half a pixel apart and SDL's samples the nearest pixel,
+  // which costs a few steps; a frame missing its cards or art costs far more.
+  constexpr double kSame = 5.0;
   EXPECT_GT(BlockDifference(flat, b), 4 * kSame);
-  fs::remove(windowShot);
+  for (const char* drawing : {"frames", "textures"}) {
+    Result play = RunCribbage(
+        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+         std::string("CRIBBAGE_WINDOW_DRAWING=") + drawing,
+         "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
+        {"play", "--scene", "gallery", "--size", "640x360", "--frames", "2", "--data-dir", data});
+    ASSERT_EQ(play.status, 0) << drawing << ": " << play.err;
+    const Png a = Read(windowShot);
+    ASSERT_EQ(a.width, 640) << drawing;
+    ASSERT_EQ(a.height, 360) << drawing;
+    ASSERT_EQ(b.pixels.size(), a.pixels.size()) << drawing;
+    EXPECT_LT(BlockDifference(a, b), kSame) << drawing;
+    // Drawn by the same renderer, frame by frame the window shows the screenshot's very pixels.
+    if (std::string(drawing) == "frames") {
+      EXPECT_LT(BlockDifference(a, b), 0.01);
+    }
+    fs::remove(windowShot);
+  }
   fs::remove(headless);
 }
 

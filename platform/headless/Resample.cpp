@@ -1,0 +1,64 @@
+// Resampled copies drawn band by band: a full-screen picture shown at another size is the one
+// large piece of work a first frame has, and its rows do not depend on each other.
+#include "platform/headless/Resample.h"
+
+#include <algorithm>
+
+#include "platform/Parallel.h"
+
+namespace engine {
+namespace {
+
+// Every band draws through the same map onto a surface over the whole copy, clipped to its rows:
+// the pixels come out exactly as one piece would give them (a map shifted by the band's first row
+// would round differently).
+void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
+              const ResampleArea& area, Image& copy, int firstRow, int rows) {
+  cairo_surface_t* target = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(copy.pixels.data()), CAIRO_FORMAT_ARGB32, copy.width,
+      copy.height, copy.width * 4);
+  cairo_surface_t* source = cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(picture), cairo_image_surface_get_format(picture),
+      cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture),
+      cairo_image_surface_get_stride(picture));
+  cairo_matrix_t toPicture = pictureToCopy;
+  if (cairo_matrix_invert(&toPicture) == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(target);
+    cairo_rectangle(cr, 0, firstRow, copy.width, rows);
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    cairo_pattern_set_matrix(pattern, &toPicture);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr, pattern);
+    cairo_transform(cr, &pictureToCopy);
+    cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    cairo_identity_matrix(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_destroy(cr);
+  }
+  cairo_surface_destroy(source);
+  cairo_surface_flush(target);
+  cairo_surface_destroy(target);
+}
+
+}  // namespace
+
+void Resample(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
+              const ResampleArea& area, Image& copy, int bandRows) {
+  cairo_surface_flush(picture);
+  const long pixels = static_cast<long>(copy.width) * copy.height;
+  const int rows = pixels < kBandedPixels ? copy.height : std::max(1, bandRows);
+  const size_t bands = static_cast<size_t>((copy.height + rows - 1) / rows);
+  if (bands <= 1) {
+    DrawBand(picture, pictureToCopy, area, copy, 0, copy.height);
+    return;
+  }
+  OnAllCores(bands, [&](size_t i) {
+    const int first = static_cast<int>(i) * rows;
+    DrawBand(picture, pictureToCopy, area, copy, first, std::min(rows, copy.height - first));
+  });
+}
+
+}  // namespace engine
