@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/FileMapping.h"
 #include "platform/Log.h"
 
 namespace art::store {
@@ -46,6 +47,8 @@ struct Header {
   int32_t height;
   uint64_t checksum;
 };
+// Pixels follow the header, so its size keeps them on their own boundary in a mapped file.
+static_assert(sizeof(Header) % alignof(uint32_t) == 0);
 
 struct State {
   std::mutex mutex;
@@ -89,14 +92,17 @@ Header HeaderFor(const char (&magic)[8], int32_t width, int32_t height) {
   return h;
 }
 
+// The header is of a file of this kind and version of the art.
+bool Matches(const Header& h, const char (&magic)[8]) {
+  const Header want = HeaderFor(magic, 0, 0);
+  return std::memcmp(h.magic, want.magic, sizeof h.magic) == 0 &&
+         std::memcmp(h.version, want.version, kVersionBytes) == 0;
+}
+
 // The header of a file of this kind and version of the art; nothing for any other.
 std::optional<Header> ReadHeader(std::ifstream& in, const char (&magic)[8]) {
   Header h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
-  const Header want = HeaderFor(magic, 0, 0);
-  if (std::memcmp(h.magic, want.magic, sizeof h.magic) != 0 ||
-      std::memcmp(h.version, want.version, kVersionBytes) != 0)
-    return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || !Matches(h, magic)) return std::nullopt;
   return h;
 }
 
@@ -205,18 +211,23 @@ std::filesystem::path FileFor(std::string_view path, int width, int height) {
                    kPictureSuffix);
 }
 
+// The pixels stay in the file's mapping: a start reads its pictures from the system's file
+// cache without copying them into fresh memory, which costs far more than the reading.
 std::optional<engine::Image> Read(std::string_view path, int width, int height) {
   const std::filesystem::path file = FileFor(path, width, height);
   if (file.empty() || width <= 0 || height <= 0) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  const std::optional<Header> h = ReadHeader(in, kMagic);
-  if (!h || h->width != width || h->height != height) return std::nullopt;
+  const size_t count = static_cast<size_t>(width) * height, bytes = count * sizeof(uint32_t);
+  std::shared_ptr<engine::FileMapping> mapped = engine::FileMapping::Open(file);
+  if (!mapped || mapped->size() != sizeof(Header) + bytes) return std::nullopt;
+  Header h{};
+  std::memcpy(&h, mapped->data(), sizeof h);
+  if (!Matches(h, kMagic) || h.width != width || h.height != height) return std::nullopt;
+  const auto* first = reinterpret_cast<const uint32_t*>(mapped->data() + sizeof h);
+  if (Checksum(first, bytes) != h.checksum) return std::nullopt;
   engine::Image image;
   image.width = width;
   image.height = height;
-  image.pixels.resize(static_cast<size_t>(width) * height);
-  if (!ReadBody(in, *h, image.pixels.data(), image.pixels.size() * sizeof(uint32_t)))
-    return std::nullopt;
+  image.pixels = engine::PixelBuffer(std::move(mapped), first, count);
   return image;
 }
 

@@ -3,7 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "platform/PixelBuffer.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ namespace engine {
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+  PixelBuffer pixels;
 
   bool Empty() const { return width <= 0 || height <= 0; }
   // False for a picture that keeps only its size (its pixels live elsewhere, in a texture).

@@ -8,12 +8,12 @@
 #include <cctype>
 #include <cmath>
 #include <compare>
-#include <fstream>
 #include <list>
 #include <map>
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/FileMapping.h"
 #include "platform/Log.h"
 
 namespace text {
@@ -35,18 +35,6 @@ int FaceIndex(engine::FontFace face) {
 
 int PixelSize(float size) {
   return std::clamp(static_cast<int>(std::lround(size)), 1, TtfText::kMaxPixelSize);
-}
-
-// In one read of the file's size: a face is megabytes, and byte by byte that costs a start-up.
-std::vector<unsigned char> ReadFile(const fs::path& path) {
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  if (ec || !in) return {};
-  std::vector<unsigned char> bytes(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
 }
 
 bool IsTrueType(const fs::path& path) {
@@ -74,7 +62,8 @@ fs::path FindAnyFont(const std::vector<fs::path>& folders) {
 
 struct Face {
   fs::path path;
-  std::shared_ptr<const std::vector<unsigned char>> bytes;
+  // Mapped, not read: a face is megabytes, and copying them into fresh memory costs a start-up.
+  std::shared_ptr<const engine::FileMapping> bytes;
   bool syntheticBold = false;
 };
 
@@ -112,10 +101,7 @@ struct TtfText::State {
 };
 
 void TtfText::State::Resolve(const FontSearch& search) {
-  auto load = [](const fs::path& p) {
-    auto bytes = std::make_shared<std::vector<unsigned char>>(ReadFile(p));
-    return bytes->empty() ? nullptr : bytes;
-  };
+  auto load = [](const fs::path& p) { return engine::FileMapping::Open(p); };
   for (int i = 0; i < kFaceCount; ++i) {
     fs::path p = search.folder / kFaceFiles[i];
     if (auto bytes = load(p)) faces[i] = {p, bytes, false};

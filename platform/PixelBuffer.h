@@ -1,0 +1,121 @@
+// A picture's pixels: owned like a vector, or lying in a mapped file that the picture keeps.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/FileMapping.h"
+
+namespace engine {
+
+// Reads and writes like a std::vector<uint32_t>. Pixels read from a file can stay in its mapping,
+// which is read-only: a picture read at start then costs no fresh memory and no copy. They are
+// read there through a const buffer (pictures are shared as const); the first access that may
+// write copies them into memory of the buffer's own.
+class PixelBuffer {
+ public:
+  using value_type = uint32_t;
+  using size_type = size_t;
+  using iterator = uint32_t*;
+  using const_iterator = const uint32_t*;
+
+  PixelBuffer() = default;
+  PixelBuffer(size_t count, uint32_t value) : owned_(count, value) {}
+  PixelBuffer(std::initializer_list<uint32_t> values) : owned_(values) {}
+  explicit PixelBuffer(std::vector<uint32_t>&& pixels) : owned_(std::move(pixels)) {}
+  // `count` pixels at `first`, inside `file`'s mapping, which the buffer keeps.
+  PixelBuffer(std::shared_ptr<const FileMapping> file, const uint32_t* first, size_t count)
+      : file_(std::move(file)), mapped_(first), mappedCount_(count) {}
+
+  PixelBuffer(const PixelBuffer& other) : owned_(other.begin(), other.end()) {}
+  PixelBuffer& operator=(const PixelBuffer& other) {
+    if (this != &other) *this = PixelBuffer(other);
+    return *this;
+  }
+  PixelBuffer(PixelBuffer&& other) noexcept { Swap(other); }
+  PixelBuffer& operator=(PixelBuffer&& other) noexcept {
+    PixelBuffer gone;
+    gone.Swap(other);
+    Swap(gone);
+    return *this;
+  }
+  PixelBuffer& operator=(std::initializer_list<uint32_t> values) {
+    return *this = PixelBuffer(values);
+  }
+
+  // True while the pixels lie in a mapped file.
+  bool Mapped() const { return mapped_ != nullptr; }
+
+  uint32_t* data() { return Own().data(); }
+  const uint32_t* data() const { return mapped_ ? mapped_ : owned_.data(); }
+  size_t size() const { return mapped_ ? mappedCount_ : owned_.size(); }
+  bool empty() const { return size() == 0; }
+  uint32_t& operator[](size_t i) { return data()[i]; }
+  const uint32_t& operator[](size_t i) const { return data()[i]; }
+  uint32_t* begin() { return data(); }
+  uint32_t* end() { return data() + size(); }
+  const uint32_t* begin() const { return data(); }
+  const uint32_t* end() const { return data() + size(); }
+  uint32_t& front() { return *data(); }
+  const uint32_t& front() const { return *data(); }
+  uint32_t& back() { return data()[size() - 1]; }
+  const uint32_t& back() const { return data()[size() - 1]; }
+
+  void resize(size_t count) { Own().resize(count); }
+  void resize(size_t count, uint32_t value) { Own().resize(count, value); }
+  void assign(size_t count, uint32_t value) {
+    Drop();
+    owned_.assign(count, value);
+  }
+  void push_back(uint32_t value) { Own().push_back(value); }
+  void pop_back() { Own().pop_back(); }
+  template <class It>
+  void insert(const uint32_t* at, It first, It last) {
+    const size_t offset = static_cast<size_t>(at - std::as_const(*this).data());
+    std::vector<uint32_t>& own = Own();
+    own.insert(own.begin() + static_cast<std::ptrdiff_t>(offset), first, last);
+  }
+  void reserve(size_t count) { Own().reserve(count); }
+  void clear() {
+    Drop();
+    owned_.clear();
+  }
+
+  friend bool operator==(const PixelBuffer& a, const PixelBuffer& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+  }
+  friend bool operator!=(const PixelBuffer& a, const PixelBuffer& b) { return !(a == b); }
+
+ private:
+  // The pixels in memory of the buffer's own, copied out of the file when they lie there.
+  std::vector<uint32_t>& Own() {
+    if (mapped_) {
+      owned_.assign(mapped_, mapped_ + mappedCount_);
+      Drop();
+    }
+    return owned_;
+  }
+  void Drop() {
+    file_.reset();
+    mapped_ = nullptr;
+    mappedCount_ = 0;
+  }
+  void Swap(PixelBuffer& other) noexcept {
+    owned_.swap(other.owned_);
+    file_.swap(other.file_);
+    std::swap(mapped_, other.mapped_);
+    std::swap(mappedCount_, other.mappedCount_);
+  }
+
+  std::vector<uint32_t> owned_;
+  std::shared_ptr<const FileMapping> file_;
+  const uint32_t* mapped_ = nullptr;
+  size_t mappedCount_ = 0;
+};
+
+}  // namespace engine
