@@ -1,6 +1,7 @@
 // The resource sources backed by the art library's cache and synthesizer.
 #include "art/ResourceBridge.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -77,23 +78,28 @@ void InstallResources(engine::Resources& resources) {
   resources.SetSoundSource(Sound);
 }
 
-void WarmResources(const std::vector<std::string>& picturePaths) {
+void WarmResources(const std::vector<std::string>& picturePaths, unsigned threads) {
   const std::vector<std::string> sounds = AllSoundNames();
-  // The pictures first, in the order the scene asked for them last time: it may be asking now.
-  engine::OnAllCores(picturePaths.size() + sounds.size(), [&](size_t i) {
-    if (i < picturePaths.size()) {
-      CachedPicture(picturePaths[i]);
-      return;
-    }
-    const std::string& name = sounds[i - picturePaths.size()];
-    std::optional<Pcm> pcm = KeptOrSynthesizedSound(name);
-    WarmSounds& warm = TheWarmSounds();
-    std::lock_guard<std::mutex> lock(warm.mutex);
-    if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(name), std::move(*pcm));
-  });
+  // The sounds first: few and small, they are ready long before the scene asks for them.
+  engine::OnAllCores(
+      sounds.size() + picturePaths.size(),
+      [&](size_t i) {
+        if (i >= sounds.size()) {
+          CachedPicture(picturePaths[i - sounds.size()]);
+          return;
+        }
+        std::optional<Pcm> pcm = KeptOrSynthesizedSound(sounds[i]);
+        WarmSounds& warm = TheWarmSounds();
+        std::lock_guard<std::mutex> lock(warm.mutex);
+        if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(sounds[i]), std::move(*pcm));
+      },
+      threads);
 }
 
 ResourceWarmer::ResourceWarmer(std::vector<std::string> picturePaths)
-    : thread_([paths = std::move(picturePaths)] { WarmResources(paths); }) {}
+    : thread_([paths = std::move(picturePaths)] {
+        // One core is left to the start itself, which goes on meanwhile.
+        WarmResources(paths, std::max(1U, engine::Cores() - 1));
+      }) {}
 
 }  // namespace art

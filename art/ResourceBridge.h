@@ -18,8 +18,9 @@ inline constexpr const char* kSoundPrefix = "Sounds/";
 void InstallResources(engine::Resources& resources);
 
 // Before a scene's first frame: the listed pictures drawn (or read) and every sound synthesized
-// (or read), side by side on all cores, so that loading them afterwards takes no time.
-void WarmResources(const std::vector<std::string>& picturePaths);
+// (or read), side by side on `threads` threads (0: one a core), so that loading them afterwards
+// takes no time.
+void WarmResources(const std::vector<std::string>& picturePaths, unsigned threads = 0);
 
 // WarmResources on a thread of its own, so that the rest of the start goes on meanwhile (the
 // store, the fonts, the window, the scene). The end of the warmer waits for it to finish.

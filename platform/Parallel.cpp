@@ -8,9 +8,13 @@
 
 namespace engine {
 
-void OnAllCores(size_t count, const std::function<void(size_t)>& work) {
-  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
-  const auto workers = static_cast<unsigned>(std::min<size_t>(cores, count));
+unsigned Cores() {
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned threadCount) {
+  const auto workers =
+      static_cast<unsigned>(std::min<size_t>(threadCount ? threadCount : Cores(), count));
   std::atomic<size_t> next{0};
   auto run = [&] {
     for (size_t i = next++; i < count; i = next++)

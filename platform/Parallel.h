@@ -6,8 +6,11 @@
 
 namespace engine {
 
-// Runs work(0) .. work(count - 1) spread over the machine's cores (the calling thread is one of
-// them) and returns when all are done.
-void OnAllCores(size_t count, const std::function<void(size_t)>& work);
+// The machine's cores, at least 1.
+unsigned Cores();
+
+// Runs work(0) .. work(count - 1) spread over `threadCount` threads, 0 for one a core (the calling
+// thread is one of them), and returns when all are done.
+void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned threadCount = 0);
 
 }  // namespace engine

@@ -13,6 +13,26 @@
 
 namespace engine {
 
+// Makes elements without setting them: memory a drawing is about to cover is not cleared first.
+template <class T>
+struct OverwriteAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = OverwriteAllocator<U>;
+  };
+  OverwriteAllocator() = default;
+  template <class U>
+  OverwriteAllocator(const OverwriteAllocator<U>&) {}
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // Reads and writes like a std::vector<uint32_t>. Pixels read from a file can stay in its mapping,
 // which is read-only: a picture read at start then costs no fresh memory and no copy. They are
 // read there through a const buffer (pictures are shared as const); the first access that may
@@ -27,7 +47,8 @@ class PixelBuffer {
   PixelBuffer() = default;
   PixelBuffer(size_t count, uint32_t value) : owned_(count, value) {}
   PixelBuffer(std::initializer_list<uint32_t> values) : owned_(values) {}
-  explicit PixelBuffer(std::vector<uint32_t>&& pixels) : owned_(std::move(pixels)) {}
+  explicit PixelBuffer(const std::vector<uint32_t>& pixels)
+      : owned_(pixels.begin(), pixels.end()) {}
   // `count` pixels at `first`, inside `file`'s mapping, which the buffer keeps.
   PixelBuffer(std::shared_ptr<const FileMapping> file, const uint32_t* first, size_t count)
       : file_(std::move(file)), mapped_(first), mappedCount_(count) {}
@@ -66,7 +87,9 @@ class PixelBuffer {
   uint32_t& back() { return data()[size() - 1]; }
   const uint32_t& back() const { return data()[size() - 1]; }
 
-  void resize(size_t count) { Own().resize(count); }
+  void resize(size_t count) { Own().resize(count, 0); }
+  // `count` pixels whose values are left unset, for a drawing that covers every one of them.
+  void ResizeForOverwrite(size_t count) { Own().resize(count); }
   void resize(size_t count, uint32_t value) { Own().resize(count, value); }
   void assign(size_t count, uint32_t value) {
     Drop();
@@ -77,7 +100,7 @@ class PixelBuffer {
   template <class It>
   void insert(const uint32_t* at, It first, It last) {
     const size_t offset = static_cast<size_t>(at - std::as_const(*this).data());
-    std::vector<uint32_t>& own = Own();
+    Owned& own = Own();
     own.insert(own.begin() + static_cast<std::ptrdiff_t>(offset), first, last);
   }
   void reserve(size_t count) { Own().reserve(count); }
@@ -93,7 +116,8 @@ class PixelBuffer {
 
  private:
   // The pixels in memory of the buffer's own, copied out of the file when they lie there.
-  std::vector<uint32_t>& Own() {
+  using Owned = std::vector<uint32_t, OverwriteAllocator<uint32_t>>;
+  Owned& Own() {
     if (mapped_) {
       owned_.assign(mapped_, mapped_ + mappedCount_);
       Drop();
@@ -112,7 +136,7 @@ class PixelBuffer {
     std::swap(mappedCount_, other.mappedCount_);
   }
 
-  std::vector<uint32_t> owned_;
+  Owned owned_;
   std::shared_ptr<const FileMapping> file_;
   const uint32_t* mapped_ = nullptr;
   size_t mappedCount_ = 0;

@@ -12,11 +12,20 @@ namespace {
 // Every band draws through the same map onto a surface over the whole copy, clipped to its rows:
 // the pixels come out exactly as one piece would give them (a map shifted by the band's first row
 // would round differently).
+// The copy's pixels, its size and the band's rows.
+struct Band {
+  uint32_t* pixels;
+  int width, height;
+  int firstRow, rows;
+};
+
 void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
-              const ResampleArea& area, Image& copy, int firstRow, int rows) {
-  cairo_surface_t* target = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(copy.pixels.data()), CAIRO_FORMAT_ARGB32, copy.width,
-      copy.height, copy.width * 4);
+              const ResampleArea& area, const Band& b) {
+  uint32_t* rows = b.pixels + static_cast<size_t>(b.firstRow) * b.width;
+  std::fill(rows, rows + static_cast<size_t>(b.rows) * b.width, 0u);
+  cairo_surface_t* target =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(b.pixels),
+                                          CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
   cairo_surface_t* source = cairo_image_surface_create_for_data(
       cairo_image_surface_get_data(picture), cairo_image_surface_get_format(picture),
       cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture),
@@ -24,7 +33,7 @@ void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
   cairo_matrix_t toPicture = pictureToCopy;
   if (cairo_matrix_invert(&toPicture) == CAIRO_STATUS_SUCCESS) {
     cairo_t* cr = cairo_create(target);
-    cairo_rectangle(cr, 0, firstRow, copy.width, rows);
+    cairo_rectangle(cr, 0, b.firstRow, b.width, b.rows);
     cairo_clip(cr);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
     cairo_pattern_set_matrix(pattern, &toPicture);
@@ -51,14 +60,18 @@ void Resample(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
   const long pixels = static_cast<long>(copy.width) * copy.height;
   const int rows = pixels < kBandedPixels ? copy.height : std::max(1, bandRows);
   const size_t bands = static_cast<size_t>((copy.height + rows - 1) / rows);
-  if (bands <= 1) {
-    DrawBand(picture, pictureToCopy, area, copy, 0, copy.height);
-    return;
-  }
-  OnAllCores(bands, [&](size_t i) {
+  // Taken once here: the bands only write their own rows through it.
+  uint32_t* const data = copy.pixels.data();
+  auto band = [&](size_t i) {
     const int first = static_cast<int>(i) * rows;
-    DrawBand(picture, pictureToCopy, area, copy, first, std::min(rows, copy.height - first));
-  });
+    DrawBand(picture, pictureToCopy, area,
+             {data, copy.width, copy.height, first, std::min(rows, copy.height - first)});
+  };
+  if (bands <= 1) {
+    band(0);
+  } else {
+    OnAllCores(bands, band);
+  }
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 namespace engine {
 
 // Draws the part [x0, x1) x [y0, y1) of `picture` (an image surface, only read) through
-// `pictureToCopy` into `copy`, filtered well, with the copy's pixels outside it left as they are.
+// `pictureToCopy` into `copy`, filtered well, over transparent: the copy's pixels need not be
+// set before, each band clears its rows first (so a large copy's fresh memory is first touched
+// on all cores).
 // A large copy is drawn in bands of `bandRows` rows on all cores; each band reads the picture
 // through a surface of its own, so no two threads share cairo's state of it. The same bands give
 // the same pixels every time; they may differ from one piece's by a rounding step.

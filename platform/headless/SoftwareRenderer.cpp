@@ -228,7 +228,7 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   s.copy = std::make_shared<Image>();
   s.copy->width = w;
   s.copy->height = h;
-  s.copy->pixels.assign(static_cast<size_t>(w) * h, 0);
+  s.copy->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
   Resample(SurfaceFor(q.image, key.colour), m, {q.srcX0, q.srcY0, q.srcX1, q.srcY1}, *s.copy,
            kResampleBandRows);
   s.surface = Wrap(*s.copy);
@@ -419,7 +419,7 @@ void SoftwareRenderer::UpdateLayer() {
   if (l.signatures.empty()) {
     l.pixels.width = w;
     l.pixels.height = h;
-    l.pixels.pixels.resize(static_cast<size_t>(w) * h);
+    l.pixels.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);  // drawn whole below
   }
   DrawItems(l.pixels, {PixelRect{0, 0, w, h}}, l.signatures.size(), settled);
   for (size_t i = l.signatures.size(); i < settled; ++i)
@@ -446,7 +446,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.width = w;
   target.height = h;
   // Every pixel is painted below, so old contents need no clearing.
-  target.pixels.resize(static_cast<size_t>(w) * h);
+  target.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
   Prepare(list, w, h);
   UpdateLayer();
   const std::vector<PixelRect> rects = sameTarget ? Damage(shown_, frame_->marks, w, h)

@@ -39,7 +39,8 @@ Image Resampled(const Image& picture, const cairo_matrix_t& m, int width, int he
   Image copy;
   copy.width = width;
   copy.height = height;
-  copy.pixels.assign(static_cast<size_t>(width) * height, 0);
+  // Left-over pixels, as fresh memory may hold: every band clears its rows before drawing.
+  copy.pixels.assign(static_cast<size_t>(width) * height, 0xdeadbeefu);
   engine::Resample(surface, m, {0, 0, double(picture.width), double(picture.height)}, copy,
                    bandRows);
   cairo_surface_destroy(surface);
@@ -83,10 +84,13 @@ TEST(ResampleTest, BandsMatchOnePieceToRoundingAndAlwaysAlike) {
         Case{"grown", grown, 1170, 875}}) {
     ASSERT_GE(long(c.width) * c.height, engine::kBandedPixels) << c.what;
     const Image whole = Resampled(picture, c.m, c.width, c.height, c.height);
-    int drawn = 0;
-    for (uint32_t p : whole.pixels)
+    int drawn = 0, leftOver = 0;
+    for (uint32_t p : whole.pixels) {
       drawn += p != 0;
+      leftOver += p == 0xdeadbeefu;
+    }
     EXPECT_GT(drawn, c.width * c.height / 3) << c.what;
+    EXPECT_EQ(leftOver, 0) << c.what;
     for (int rows : {engine::kResampleBandRows, 7}) {
       const Image banded = Resampled(picture, c.m, c.width, c.height, rows);
       EXPECT_LE(Worst(banded, whole), kRounding) << c.what << ", bands of " << rows << " rows";
