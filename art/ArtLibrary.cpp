@@ -97,7 +97,8 @@ engine::Image Paint(const PictureEntry& entry) {
 
 // The picture as kept on disk by an earlier run, else drawn now and kept for the next one.
 engine::Image KeptOrPainted(const PictureEntry& entry) {
-  if (auto kept = store::Read(entry.path, entry.info.width, entry.info.height)) return *kept;
+  if (auto kept = store::Read(entry.path, entry.info.width, entry.info.height))
+    return std::move(*kept);
   engine::Image image = Paint(entry);
   store::Write(entry.path, image);
   return image;
@@ -150,6 +151,7 @@ std::shared_ptr<const engine::Image> CachedPicture(std::string_view path) {
   // Made outside the lock so that other pictures can be made meanwhile.
   Claim claim{cache, key};
   auto picture = std::make_shared<const engine::Image>(KeptOrPainted(*entry));
+  picture->pixels.Opaque();  // looked at here, often on a loading thread, not by the renderer
   std::lock_guard<std::mutex> lock(cache.mutex);
   return cache.pictures.emplace(key, std::move(picture)).first->second;
 }

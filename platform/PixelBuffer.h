@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -53,7 +54,8 @@ class PixelBuffer {
   PixelBuffer(std::shared_ptr<const FileMapping> file, const uint32_t* first, size_t count)
       : file_(std::move(file)), mapped_(first), mappedCount_(count) {}
 
-  PixelBuffer(const PixelBuffer& other) : owned_(other.begin(), other.end()) {}
+  PixelBuffer(const PixelBuffer& other)
+      : owned_(other.begin(), other.end()), opacity_(other.opacity_.load()) {}
   PixelBuffer& operator=(const PixelBuffer& other) {
     if (this != &other) *this = PixelBuffer(other);
     return *this;
@@ -71,6 +73,18 @@ class PixelBuffer {
 
   // True while the pixels lie in a mapped file.
   bool Mapped() const { return mapped_ != nullptr; }
+  // True when no pixel is transparent in any part. Found once, then known until the pixels may
+  // change (any access that may write), so a picture looked at on a loading thread is known to
+  // the renderer at no cost.
+  bool Opaque() const {
+    uint8_t known = opacity_.load(std::memory_order_relaxed);
+    if (known == kUnknown) {
+      known = std::all_of(begin(), end(), [](uint32_t p) { return p >> 24 == 0xff; }) ? kOpaque
+                                                                                      : kSeeThrough;
+      opacity_.store(known, std::memory_order_relaxed);
+    }
+    return known == kOpaque;
+  }
 
   uint32_t* data() { return Own().data(); }
   const uint32_t* data() const { return mapped_ ? mapped_ : owned_.data(); }
@@ -117,7 +131,10 @@ class PixelBuffer {
  private:
   // The pixels in memory of the buffer's own, copied out of the file when they lie there.
   using Owned = std::vector<uint32_t, OverwriteAllocator<uint32_t>>;
+  static constexpr uint8_t kUnknown = 0, kOpaque = 1, kSeeThrough = 2;
+
   Owned& Own() {
+    opacity_.store(kUnknown, std::memory_order_relaxed);
     if (mapped_) {
       owned_.assign(mapped_, mapped_ + mappedCount_);
       Drop();
@@ -125,6 +142,7 @@ class PixelBuffer {
     return owned_;
   }
   void Drop() {
+    opacity_.store(kUnknown, std::memory_order_relaxed);
     file_.reset();
     mapped_ = nullptr;
     mappedCount_ = 0;
@@ -134,12 +152,14 @@ class PixelBuffer {
     file_.swap(other.file_);
     std::swap(mapped_, other.mapped_);
     std::swap(mappedCount_, other.mappedCount_);
+    opacity_.store(other.opacity_.exchange(opacity_.load()));
   }
 
   Owned owned_;
   std::shared_ptr<const FileMapping> file_;
   const uint32_t* mapped_ = nullptr;
   size_t mappedCount_ = 0;
+  mutable std::atomic<uint8_t> opacity_{kUnknown};
 };
 
 }  // namespace engine

@@ -42,10 +42,7 @@ cairo_surface_t* Wrap(const Image& image, cairo_format_t format = CAIRO_FORMAT_A
 
 // A picture without a transparent pixel is handed over as such, so it is copied, not blended.
 cairo_surface_t* WrapSource(const Image& image) {
-  for (uint32_t p : image.pixels) {
-    if (p >> 24 != 0xff) return Wrap(image);
-  }
-  return Wrap(image, CAIRO_FORMAT_RGB24);
+  return image.pixels.Opaque() ? Wrap(image, CAIRO_FORMAT_RGB24) : Wrap(image);
 }
 
 uint8_t Byte(float v) {

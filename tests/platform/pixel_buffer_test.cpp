@@ -127,4 +127,26 @@ TEST(PixelBufferTest, ChangesOfSizeStartFromTheFilesPixels) {
   fs::remove(file);
 }
 
+// Opacity is found once and kept while the pixels are only read; anything that may write forgets
+// it, so a pixel made transparent is seen.
+TEST(PixelBufferTest, OpacityIsKnownUntilThePixelsMayChange) {
+  PixelBuffer buffer(4, 0xff102030u);
+  const PixelBuffer& reading = buffer;
+  EXPECT_TRUE(reading.Opaque());
+  buffer[2] = 0x80000000u;
+  EXPECT_FALSE(reading.Opaque());
+  buffer.assign(3, 0xffffffffu);
+  EXPECT_TRUE(reading.Opaque());
+  buffer.push_back(0);
+  EXPECT_FALSE(reading.Opaque());
+  *buffer.begin() = 0;
+  buffer.pop_back();
+  EXPECT_FALSE(reading.Opaque());
+  PixelBuffer copy = buffer;
+  EXPECT_FALSE(copy.Opaque());
+  copy.front() = 0xff000000u;
+  EXPECT_TRUE(std::as_const(copy).Opaque());
+  EXPECT_FALSE(reading.Opaque());
+}
+
 }  // namespace
