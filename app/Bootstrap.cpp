@@ -1,6 +1,7 @@
 // The making of a running app: the data folder, its store, the fonts, the art and the scenes.
 #include "app/Bootstrap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -184,12 +185,25 @@ std::string DefaultScene(engine::App& app) {
   return scenes::kGallery;
 }
 
+namespace {
+
+std::string NoSuchScene(const std::string& name, const std::vector<std::string>& known) {
+  std::string list;
+  for (const std::string& n : known)
+    list += (list.empty() ? "" : ", ") + n;
+  return "there is no scene '" + name + "' (scenes: " + list + ")";
+}
+
+}  // namespace
+
 std::string UnknownSceneError(engine::App& app, const std::string& name) {
-  if (app.scenes().Has(name)) return {};
-  std::string known;
-  for (const std::string& n : SceneNames(app))
-    known += (known.empty() ? "" : ", ") + n;
-  return "there is no scene '" + name + "' (scenes: " + known + ")";
+  return app.scenes().Has(name) ? std::string() : NoSuchScene(name, SceneNames(app));
+}
+
+std::string UnknownSceneError(const std::string& name) {
+  const std::vector<std::string> known = SceneNames();
+  const bool has = std::find(known.begin(), known.end(), name) != known.end();
+  return has ? std::string() : NoSuchScene(name, known);
 }
 
 }  // namespace app

@@ -95,6 +95,8 @@ std::string DefaultScene(engine::App& app);
 
 // Empty when the app knows the scene; else one line naming the scenes it knows.
 std::string UnknownSceneError(engine::App& app, const std::string& name);
+// The same for a fresh app with the game's scenes registered.
+std::string UnknownSceneError(const std::string& name);
 
 // Prints "cribbage COMMAND: MESSAGE" on standard error and gives the usage exit status.
 int UsageError(const char* command, const std::string& message);

@@ -1,6 +1,8 @@
 // `cribbage` or `cribbage play`: the game in a window.
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,18 +68,28 @@ int RunPlay(const std::vector<std::string>& args) {
   std::string error = Parse(args, &o);
   if (!error.empty()) return app::UsageError(kName, error);
   if (!sdl::DisplayNamed()) return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
-  auto session = app::Session::Start(o.boot, &error);
-  if (!session) return app::UsageError(kName, error);
+  // A scene the game does not have is said before a window opens.
+  error = o.scene.empty() ? std::string() : app::UnknownSceneError(o.scene);
+  if (!error.empty()) return app::UsageError(kName, error);
+  engine::Image capture;
+  const char* capturePath = std::getenv(kCaptureVariable);
+  if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
+  // The data folder, the store, the fonts and the scenes are made on a thread of their own while
+  // the window opens: neither waits for the other. A session that cannot start is said first.
+  std::string sessionError;
+  auto starting = std::async(std::launch::async, [&o, &sessionError] {
+    return app::Session::Start(o.boot, &sessionError);
+  });
+  auto window = sdl::SdlPlatform::Open(o.window, nullptr, &error);
+  std::unique_ptr<app::Session> session = starting.get();
+  if (!session) return app::UsageError(kName, sessionError);
+  if (!window) return NoDisplay(error);
+  window->SetText(&session->fonts());
   engine::App& game = session->app();
   if (o.scene.empty()) o.scene = app::DefaultScene(game);
   error = app::UnknownSceneError(game, o.scene);
   if (!error.empty()) return app::UsageError(kName, error);
 
-  engine::Image capture;
-  const char* capturePath = std::getenv(kCaptureVariable);
-  if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
-  auto window = sdl::SdlPlatform::Open(o.window, &session->fonts(), &error);
-  if (!window) return NoDisplay(error);
   // A window that keeps the pictures as textures needs their pixels no more once drawn.
   if (window->KeepsPictures()) game.resources().LendPixels();
   session->Run(*window, o.scene);

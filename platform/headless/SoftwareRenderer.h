@@ -23,6 +23,8 @@ class SoftwareRenderer {
   void Render(const DrawList& list, Image& target);
   // The next frame draws every pixel.
   void Invalidate();
+  // Text from now on is drawn through `text` (may be null: text items are skipped).
+  void SetText(TextRasterizer* text) { text_ = text; }
 
  private:
   struct Caches;

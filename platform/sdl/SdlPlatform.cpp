@@ -145,9 +145,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
   }
   std::unique_ptr<SdlPlatform> p(new SdlPlatform);
   p->options_ = options;
+  // Hidden until it runs the game: a start that fails after the window opened shows nothing.
   p->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                       options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   p->renderer_ = p->window_ ? MakeRenderer(p->window_) : nullptr;
   if (!p->renderer_) {
     *error = std::string("no window can be opened (") + SDL_GetError() + ")";
@@ -155,7 +156,6 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
   }
   SDL_SetWindowMinimumSize(p->window_, kMinWidth, kMinHeight);
   p->stage_ = MakeStage(p->renderer_, text);
-  p->audio_ = std::make_unique<SdlAudio>();
   return p;
 }
 
@@ -169,6 +169,10 @@ SdlPlatform::~SdlPlatform() {
 
 bool SdlPlatform::KeepsPictures() const {
   return stage_->KeepsPictures();
+}
+
+void SdlPlatform::SetText(engine::TextRasterizer* text) {
+  stage_->SetText(text);
 }
 
 void SdlPlatform::UpdateScreenSize(engine::App& app) {
@@ -301,6 +305,9 @@ double SdlPlatform::Rest(engine::App& app, unsigned long long frameStart) {
 }
 
 void SdlPlatform::Run(engine::App& app) {
+  // Shown, and the sound device opened (on a thread of its own), once there is a game to run.
+  SDL_ShowWindow(window_);
+  if (!audio_) audio_ = std::make_unique<SdlAudio>();
   UpdateScreenSize(app);
   app.SetRenderStage(stage_.get());
   app.SetAudioDevice(audio_.get());

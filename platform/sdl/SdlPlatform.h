@@ -40,7 +40,7 @@ bool DisplayNamed();
 
 class SdlPlatform final : public engine::Driver {
  public:
-  // Opens the window, its renderer and the sound device. Null, with the reason in `error`,
+  // Opens the window (hidden until Run) and its renderer. Null, with the reason in `error`,
   // when no window can be opened: SDL tries only the displays that DISPLAY and WAYLAND_DISPLAY
   // name (or the driver SDL_VIDEODRIVER chooses), never an off-screen stand-in where nobody
   // would see the game. Text is drawn through `text` (not owned, may be null).
@@ -50,15 +50,19 @@ class SdlPlatform final : public engine::Driver {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Hands the app its screen size, drawing, sound and the desktop's browser, then runs frames
-  // until the window closes, the app quits or the frame limit is reached. A frame that changes
-  // nothing on the screen is followed by a sleep until an event comes or the app's next timed
-  // thing is due, so a game waiting for the player costs next to nothing.
+  // Shows the window, opens the sound device, hands the app its screen size, drawing, sound and
+  // the desktop's browser, then runs frames until the window closes, the app quits or the frame
+  // limit is reached. A frame that changes nothing on the screen is followed by a sleep until an
+  // event comes or the app's next timed thing is due, so a game waiting for the player costs
+  // next to nothing.
   void Run(engine::App& app) override;
 
   // True when the window keeps each picture as a texture once drawn, so the pictures' pixels
   // need not stay in memory too.
   bool KeepsPictures() const;
+  // Text from now on is drawn through `text` (not owned), for a window opened before the fonts
+  // were ready.
+  void SetText(engine::TextRasterizer* text);
 
  private:
   SdlPlatform() = default;

@@ -28,6 +28,7 @@ class SdlRenderer final : public WindowStage {
   // every picture is then converted on its way to a texture.
   bool BlendsPremultiplied() const { return premultiplied_; }
   bool KeepsPictures() const override { return true; }
+  void SetText(engine::TextRasterizer* text) override { text_ = text; }
 
  private:
   struct Level {

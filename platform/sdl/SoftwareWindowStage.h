@@ -20,6 +20,7 @@ class SoftwareWindowStage final : public WindowStage {
   ~SoftwareWindowStage() override;
 
   bool KeepsPictures() const override { return false; }
+  void SetText(engine::TextRasterizer* text) override { software_.SetText(text); }
 
  private:
   void Draw(engine::App& app, const engine::DrawList& list) override;

@@ -32,6 +32,8 @@ class WindowStage : public engine::FrameStage {
   // True when the pictures live on as the window's textures once drawn, so the resources may
   // give up their pixels; false when every frame is drawn from the pixels themselves.
   virtual bool KeepsPictures() const = 0;
+  // Text from now on is drawn through `text` (not owned; null: no text).
+  virtual void SetText(engine::TextRasterizer* text) = 0;
 
  protected:
   // Draws the frame's list onto the renderer, whose target the caller has not cleared.
