@@ -14,6 +14,10 @@ struct LogState {
   std::FILE* file = nullptr;
   LogLevel consoleLevel = LogLevel::Warning;
   std::string recent;
+  // Lines said before the first file was named (the window opens while the data folder is
+  // found), written to it once it is.
+  std::string early;
+  bool fileNamed = false;
 };
 
 LogState& State() {
@@ -52,6 +56,8 @@ void Log::WriteLine(LogLevel level, std::string_view message, bool console) {
   if (s.file) {
     std::fputs(line.c_str(), s.file);
     std::fflush(s.file);
+  } else if (!s.fileNamed && s.early.size() + line.size() <= kRecentLimit) {
+    s.early += line;
   }
   if (s.recent.size() + line.size() > kRecentLimit) s.recent.clear();
   s.recent += line;
@@ -62,6 +68,14 @@ void Log::SetFile(const std::string& path) {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.file) std::fclose(s.file);
   s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  if (s.file && !s.fileNamed) {
+    std::fputs(s.early.c_str(), s.file);
+    std::fflush(s.file);
+  }
+  if (s.file) {
+    s.fileNamed = true;
+    s.early.clear();
+  }
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

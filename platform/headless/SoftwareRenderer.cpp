@@ -446,8 +446,9 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
   Prepare(list, w, h);
   UpdateLayer();
-  const std::vector<PixelRect> rects = sameTarget ? Damage(shown_, frame_->marks, w, h)
-                                                  : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
+  drawn_ = sameTarget ? Damage(shown_, frame_->marks, w, h)
+                      : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
+  const std::vector<PixelRect>& rects = drawn_;
   if (!rects.empty()) {
     const size_t layered = layer_->signatures.size();
     if (layered > 0) CopyLayer(target, rects);

@@ -25,6 +25,8 @@ class SoftwareRenderer {
   void Invalidate();
   // Text from now on is drawn through `text` (may be null: text items are skipped).
   void SetText(TextRasterizer* text) { text_ = text; }
+  // The parts of the target the last frame drew; none when it looked like the one before.
+  const std::vector<PixelRect>& Drawn() const { return drawn_; }
 
  private:
   struct Caches;
@@ -46,6 +48,7 @@ class SoftwareRenderer {
   const uint32_t* shownOn_ = nullptr;         // the target's pixels; null: draw them all
   Color shownBackground_;
   std::vector<std::shared_ptr<const Image>> held_;
+  std::vector<PixelRect> drawn_;
 };
 
 }  // namespace engine

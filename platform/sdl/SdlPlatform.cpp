@@ -37,39 +37,53 @@ bool EnvSet(const char* name) {
   return value && *value;
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-  SDL_Renderer* r =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) {
-    engine::Log::Info(std::string("no accelerated renderer (") + SDL_GetError() +
-                      "); drawing in software");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  SDL_RendererInfo info;
-  if (r && SDL_GetRendererInfo(r, &info) == 0) {
-    engine::Log::Info(std::string("drawing with the ") + info.name + " renderer");
-  }
-  return r;
-}
-
-// Where the renderer cannot blend premultiplied pixels it is SDL's own software one: the game's
-// software renderer draws the frames instead, unless the environment asks for textures.
-std::unique_ptr<WindowStage> MakeStage(SDL_Renderer* renderer, engine::TextRasterizer* text) {
-  auto textured = std::make_unique<SdlRenderer>(renderer, text);
+// "frames", "textures" or nothing, as the environment asks; anything else is said and ignored.
+std::string AskedDrawing() {
   const char* asked = std::getenv(kWindowDrawingVariable);
   const std::string drawing = asked ? asked : "";
-  if (!drawing.empty() && drawing != "frames" && drawing != "textures") {
-    engine::Log::Warning(std::string(kWindowDrawingVariable) +
-                         " must be frames or textures, not '" + drawing +
-                         "'; the window draws as its renderer suits");
+  if (drawing.empty() || drawing == "frames" || drawing == "textures") return drawing;
+  engine::Log::Warning(std::string(kWindowDrawingVariable) + " must be frames or textures, not '" +
+                       drawing + "'; the window draws as its renderer suits");
+  return {};
+}
+
+void SayRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0)
+    engine::Log::Info(std::string("drawing with the ") + info.name + " renderer");
+}
+
+// A renderer on a graphics card draws the pictures as textures. Without one SDL would draw in
+// software, and cannot blend premultiplied pixels: the game's software renderer draws the frames
+// onto the window's own surface instead, unless the environment asks for textures. Null, with
+// SDL's error, when the window cannot be drawn on at all.
+std::unique_ptr<WindowStage> MakeStage(SDL_Window* window, engine::TextRasterizer* text,
+                                       SDL_Renderer** renderer) {
+  const std::string drawing = AskedDrawing();
+  if (SDL_Renderer* r =
+          SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+    auto textured = std::make_unique<SdlRenderer>(r, text);
+    if (textured->BlendsPremultiplied()) {
+      SayRenderer(r);
+      *renderer = r;
+      return textured;
+    }
+    textured.reset();
+    SDL_DestroyRenderer(r);
+  } else {
+    engine::Log::Info(std::string("no accelerated renderer (") + SDL_GetError() +
+                      "); drawing in software");
   }
-  if (textured->BlendsPremultiplied() || drawing == "textures") {
-    if (!textured->BlendsPremultiplied())
-      engine::Log::Info("the renderer blends straight alpha; pictures are converted");
-    return textured;
+  if (drawing == "textures") {
+    *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!*renderer) return nullptr;
+    SayRenderer(*renderer);
+    engine::Log::Info("the renderer blends straight alpha; pictures are converted");
+    return std::make_unique<SdlRenderer>(*renderer, text);
   }
-  engine::Log::Info("frames are drawn by the game's software renderer");
-  return std::make_unique<SoftwareWindowStage>(renderer, text);
+  if (!SDL_GetWindowSurface(window)) return nullptr;
+  engine::Log::Info("frames are drawn by the game's software renderer onto the window");
+  return std::make_unique<SoftwareWindowStage>(window, text);
 }
 
 // The drivers of the displays the environment names, in SDL's own order. Left to itself, SDL
@@ -149,13 +163,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
   p->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  p->renderer_ = p->window_ ? MakeRenderer(p->window_) : nullptr;
-  if (!p->renderer_) {
+  if (p->window_) p->stage_ = MakeStage(p->window_, text, &p->renderer_);
+  if (!p->stage_) {
     *error = std::string("no window can be opened (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_SetWindowMinimumSize(p->window_, kMinWidth, kMinHeight);
-  p->stage_ = MakeStage(p->renderer_, text);
   return p;
 }
 
@@ -177,7 +190,7 @@ void SdlPlatform::SetText(engine::TextRasterizer* text) {
 
 void SdlPlatform::UpdateScreenSize(engine::App& app) {
   int w = 0, h = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  stage_->OutputSize(&w, &h);
   SDL_GetWindowSize(window_, &ww, &wh);
   pointerScale_ = ww > 0 ? static_cast<float>(w) / ww : 1;
   app.SetScreenSize(w, h);

@@ -54,7 +54,7 @@ void UploadStraight(SDL_Texture* texture, const engine::Image& pixels) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::TextRasterizer* text)
-    : WindowStage(renderer), renderer_(renderer), text_(text) {
+    : renderer_(renderer), text_(text) {
   SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -157,7 +157,32 @@ void SdlRenderer::Shown() {
   }
 }
 
-void SdlRenderer::Draw(engine::App& app, const engine::DrawList& list) {
+void SdlRenderer::OutputSize(int* width, int* height) {
+  SDL_GetRendererOutputSize(renderer_, width, height);
+}
+
+void SdlRenderer::ReadBack(engine::Image* out) {
+  int w = 0, h = 0;
+  OutputSize(&w, &h);
+  out->width = w;
+  out->height = h;
+  out->pixels.assign(static_cast<size_t>(w) * h, 0);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels.data(),
+                           w * 4) != 0) {
+    engine::Log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    *out = {};
+    return;
+  }
+  for (uint32_t& p : out->pixels)
+    p |= 0xff000000u;  // the window is opaque whatever the back buffer keeps in alpha
+}
+
+void SdlRenderer::Present() {
+  SDL_RenderPresent(renderer_);
+}
+
+// Every frame is drawn whole: a renderer's back buffer keeps nothing from the last one.
+void SdlRenderer::Draw(engine::App& app, const engine::DrawList& list, bool) {
   resources_ = &app.resources();
   ++frame_;
   const engine::Color& bg = list.background;

@@ -29,6 +29,7 @@ class SdlRenderer final : public WindowStage {
   bool BlendsPremultiplied() const { return premultiplied_; }
   bool KeepsPictures() const override { return true; }
   void SetText(engine::TextRasterizer* text) override { text_ = text; }
+  void OutputSize(int* width, int* height) override;
 
  private:
   struct Level {
@@ -47,7 +48,9 @@ class SdlRenderer final : public WindowStage {
   SDL_Texture* TextureFor(const std::shared_ptr<const engine::Image>& image, int level);
   void MakeLevels(Texture& t, const engine::Image& pixels, int level);
   SDL_Texture* Upload(const engine::Image& pixels);
-  void Draw(engine::App& app, const engine::DrawList& list) override;
+  void Draw(engine::App& app, const engine::DrawList& list, bool whole) override;
+  void ReadBack(engine::Image* out) override;
+  void Present() override;
   void Shown() override;
   void DrawQuad(const engine::DrawQuad& quad);
 

@@ -1,35 +1,41 @@
 // The window's frame stage where SDL would draw in software: the game's own software renderer
-// draws the frame, and the window shows it as one picture.
+// draws the frame, and what changed is copied onto the window's surface.
 #pragma once
+
+#include <vector>
 
 #include "platform/Image.h"
 #include "platform/headless/SoftwareRenderer.h"
 #include "platform/sdl/WindowStage.h"
 
-struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Rect;
 
 namespace sdl {
 
 // SDL's software renderer cannot blend premultiplied pixels, so each picture would be converted
 // on its way to a texture, and it draws every quad of every frame. The game's software renderer
-// reads the pictures as they are, keeps what stays put composed and draws only what changed.
+// reads the pictures as they are, keeps what stays put composed and draws only what changed,
+// which alone is copied to the window and sent to the display.
 class SoftwareWindowStage final : public WindowStage {
  public:
-  // Draws text through `text` (may be null: no text). The renderer is not owned.
-  SoftwareWindowStage(SDL_Renderer* renderer, engine::TextRasterizer* text);
-  ~SoftwareWindowStage() override;
+  // Draws text through `text` (may be null: no text). The window is not owned; it must have no
+  // renderer.
+  SoftwareWindowStage(SDL_Window* window, engine::TextRasterizer* text);
 
   bool KeepsPictures() const override { return false; }
   void SetText(engine::TextRasterizer* text) override { software_.SetText(text); }
+  void OutputSize(int* width, int* height) override;
 
  private:
-  void Draw(engine::App& app, const engine::DrawList& list) override;
-  bool FitTexture();
+  void Draw(engine::App& app, const engine::DrawList& list, bool whole) override;
+  void ReadBack(engine::Image* out) override;
+  void Present() override;
 
+  SDL_Window* window_;
   engine::SoftwareRenderer software_;
   engine::Image frame_;
-  SDL_Texture* texture_ = nullptr;  // the frame on its way to the window, frame_'s size
-  int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<SDL_Rect> changed_;  // of the window, drawn since the last present
 };
 
 }  // namespace sdl

@@ -7,15 +7,13 @@
 #include "platform/DrawList.h"
 #include "platform/Image.h"
 
-struct SDL_Renderer;
-
 namespace sdl {
 
 // Builds each frame's draw list, skips a frame that would look like the one on the window, has
-// the list drawn onto the renderer, reads it back when asked and presents it.
+// the list drawn, reads it back when asked and shows it.
 class WindowStage : public engine::FrameStage {
  public:
-  explicit WindowStage(SDL_Renderer* renderer) : renderer_(renderer) {}
+  WindowStage() = default;
   WindowStage(const WindowStage&) = delete;
   WindowStage& operator=(const WindowStage&) = delete;
 
@@ -34,18 +32,20 @@ class WindowStage : public engine::FrameStage {
   virtual bool KeepsPictures() const = 0;
   // Text from now on is drawn through `text` (not owned; null: no text).
   virtual void SetText(engine::TextRasterizer* text) = 0;
+  // The size in pixels of what the window shows.
+  virtual void OutputSize(int* width, int* height) = 0;
 
  protected:
-  // Draws the frame's list onto the renderer, whose target the caller has not cleared.
-  virtual void Draw(engine::App& app, const engine::DrawList& list) = 0;
+  // Draws the frame's list; `whole`: the window lost what it showed, every pixel is shown again.
+  virtual void Draw(engine::App& app, const engine::DrawList& list, bool whole) = 0;
+  // The drawn frame as the window will show it, opaque, into `out` (empty if it cannot be had).
+  virtual void ReadBack(engine::Image* out) = 0;
+  // Puts the drawn frame on the window.
+  virtual void Present() = 0;
   // After the frame is on the window: a chance to let go of what went unused.
   virtual void Shown() {}
-  SDL_Renderer* renderer() const { return renderer_; }
 
  private:
-  void ReadBack(engine::Image* out);
-
-  SDL_Renderer* renderer_;
   bool hidden_ = false;
   engine::Image* capture_ = nullptr;
   bool valid_ = false;
