@@ -441,13 +441,15 @@ Image HalfSize(const Image& image) {
   Image out;
   out.width = std::max(1, (image.width + 1) / 2);
   out.height = std::max(1, (image.height + 1) / 2);
-  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  out.pixels.ResizeForOverwrite(static_cast<size_t>(out.width) * out.height);
+  const uint32_t* from = image.pixels.data();
+  uint32_t* to = out.pixels.data();
+  auto at = [&](int x, int y) { return from[static_cast<size_t>(y) * image.width + x]; };
   for (int y = 0; y < out.height; ++y) {
     int y0 = std::min(2 * y, image.height - 1), y1 = std::min(2 * y + 1, image.height - 1);
     for (int x = 0; x < out.width; ++x) {
       int x0 = std::min(2 * x, image.width - 1), x1 = std::min(2 * x + 1, image.width - 1);
-      const uint32_t p[4] = {image.At(x0, y0), image.At(x1, y0), image.At(x0, y1),
-                             image.At(x1, y1)};
+      const uint32_t p[4] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
       uint32_t mean = 0;
       for (int shift = 0; shift < 32; shift += 8) {
         uint32_t sum = 2;  // rounds to nearest
@@ -455,7 +457,7 @@ Image HalfSize(const Image& image) {
           sum += (v >> shift) & 0xff;
         mean |= (sum / 4) << shift;
       }
-      out.pixels[static_cast<size_t>(y) * out.width + x] = mean;
+      *to++ = mean;
     }
   }
   return out;
