@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -138,7 +139,18 @@ struct SoftwareRenderer::Caches {
     uint64_t lastUsed = 0;
   };
 
+  // The placed copies a frame showed and the pictures it showed.
+  struct Shown {
+    std::set<Key> placements;
+    std::set<const Image*> pictures;
+  };
+
   std::map<Key, Surface> surfaces;
+  Shown before, now;  // last frame's and this frame's
+  // A picture on the move is drawn straight from its picture, not from an exact placed copy
+  // that the next frame would throw away; the bounds of such drawings go to `approximated`.
+  bool approximate = false;
+  std::vector<PixelRect> approximated;
   uint64_t frame = 0;
   std::vector<DrawQuad> scratch;
   MipCache mips;
@@ -178,8 +190,17 @@ struct SoftwareRenderer::Caches {
   }
   static bool PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow, Key* key, double* x,
                         double* y);
+  // The key of the copy the quad is drawn from; false when it draws no picture.
+  bool KeyOf(const DrawQuad& q, Key* key);
+  // Notes the quad as shown this frame.
+  void Note(const DrawQuad& q);
+  bool Moving(const Key& key) const;
+  void EndFrame();
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
-  bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
+  // How a quad that could be drawn from a placed copy was or is to be drawn: from the copy,
+  // straight from its picture, or so while it moves, to be drawn again once it stops.
+  enum class Placed { kDrawn, kDirectly, kRoughly };
+  Placed DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
   void Draw(cairo_t* cr, const DrawQuad& q);
   // Marks the copies the quad would be drawn from as used, without drawing it: a quad outside
   // the part of the window drawn again keeps them for when it is drawn.
@@ -245,31 +266,66 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   return s.surface;
 }
 
-bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q,
-                                          const cairo_matrix_t& toWindow) {
+// The picture was shown last frame, but not so placed, and no copy is made for this placement:
+// it moves, turns, grows or fades, and will most likely stand elsewhere next frame.
+bool SoftwareRenderer::Caches::Moving(const Key& key) const {
+  if (!approximate || !before.pictures.count(key.image) || before.placements.count(key)) {
+    return false;
+  }
+  const auto it = surfaces.find(key);
+  return it == surfaces.end() || !it->second.surface;
+}
+
+void SoftwareRenderer::Caches::EndFrame() {
+  before = std::move(now);
+  now = Shown{};
+}
+
+// Draws the quad from its exact placed copy, or says how it is to be drawn instead.
+SoftwareRenderer::Caches::Placed SoftwareRenderer::Caches::DrawPlaced(
+    cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow) {
   Key key{};
   double x = 0, y = 0;
-  if (!PlacedKey(q, toWindow, &key, &x, &y)) return true;
+  if (!PlacedKey(q, toWindow, &key, &x, &y)) return Placed::kDrawn;
+  if (Moving(key)) {
+    approximated.push_back(PixelRect{static_cast<int>(x), static_cast<int>(y),
+                                     static_cast<int>(x) + key.width,
+                                     static_cast<int>(y) + key.height});
+    return Placed::kRoughly;
+  }
   cairo_surface_t* copy = PlacedCopy(q, key);
-  if (!copy) return false;
+  if (!copy) return Placed::kDirectly;
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_surface(cr, copy, x, y);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_rectangle(cr, x, y, key.width, key.height);
   cairo_fill(cr);
+  return Placed::kDrawn;
+}
+
+bool SoftwareRenderer::Caches::KeyOf(const DrawQuad& quad, Key* key) {
+  if (!quad.image || quad.color.a <= 0) return false;
+  const DrawQuad q = mips.Select(quad);
+  cairo_matrix_t toWindow;
+  if (!PictureToWindow(q, &toWindow)) return false;
+  *key = Key{q.image.get(), Packed(q.color)};
+  double x = 0, y = 0;
+  if (!PixelForPixel(toWindow) && WholePicture(q)) return PlacedKey(q, toWindow, key, &x, &y);
   return true;
 }
 
-void SoftwareRenderer::Caches::Keep(const DrawQuad& quad) {
-  if (!quad.image || quad.color.a <= 0) return;
-  const DrawQuad q = mips.Select(quad);
-  cairo_matrix_t toWindow;
-  if (!PictureToWindow(q, &toWindow)) return;
-  Key key{q.image.get(), Packed(q.color)};
-  double x = 0, y = 0;
-  if (!PixelForPixel(toWindow) && WholePicture(q)) PlacedKey(q, toWindow, &key, &x, &y);
+void SoftwareRenderer::Caches::Keep(const DrawQuad& q) {
+  Key key{};
+  if (!KeyOf(q, &key)) return;
   const auto it = surfaces.find(key);
   if (it != surfaces.end()) it->second.lastUsed = frame;
+}
+
+void SoftwareRenderer::Caches::Note(const DrawQuad& q) {
+  Key key{};
+  if (!KeyOf(q, &key)) return;
+  now.pictures.insert(key.image);
+  if (key.width > 0) now.placements.insert(key);
 }
 
 void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
@@ -283,7 +339,8 @@ void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
   cairo_matrix_t toWindow;
   if (!PictureToWindow(q, &toWindow)) return;
   const bool exact = PixelForPixel(toWindow);
-  if (!exact && WholePicture(q) && DrawPlaced(cr, q, toWindow)) return;
+  const Placed placed = exact || !WholePicture(q) ? Placed::kDirectly : DrawPlaced(cr, q, toWindow);
+  if (placed == Placed::kDrawn) return;
   // Shown pixel for pixel, or a part of a picture (a slice, a partial fill): drawn directly.
   cairo_matrix_t toPicture = toWindow;
   if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) return;
@@ -292,9 +349,11 @@ void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
   cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_set_source(cr, pattern);
-  cairo_set_antialias(cr, q.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+  // A rough drawing keeps its smooth edges: it stands on sub-pixel places.
+  const bool hard = q.axisAligned && placed != Placed::kRoughly;
+  cairo_set_antialias(cr, hard ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
   // An opaque picture at full strength with hard edges hides what is under it: a plain copy.
-  const bool copy = q.axisAligned && Opaque(q) && Byte(q.color.a) == 0xff;
+  const bool copy = hard && Opaque(q) && Byte(q.color.a) == 0xff;
   if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   Outline(cr, q);
   cairo_fill(cr);
@@ -458,12 +517,22 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.pixels.resize(static_cast<size_t>(w) * h);
   Prepare(list, w, h);
   UpdateLayer();
-  const std::vector<PixelRect> rects = sameTarget ? Damage(shown_, frame_->marks, w, h)
-                                                  : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
+  // What was drawn roughly last frame is drawn again, exactly where it has stopped.
+  const std::vector<PixelRect> rects = sameTarget
+                                           ? Damage(shown_, frame_->marks, w, h, std::move(rough_))
+                                           : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
+  caches_->approximated.clear();
   if (!rects.empty()) {
     const size_t layered = layer_->signatures.size();
     if (layered > 0) CopyLayer(target, rects);
+    caches_->approximate = true;
     DrawItems(target, rects, layered, list.items.size());
+    caches_->approximate = false;
+  }
+  rough_ = std::move(caches_->approximated);
+  for (size_t i = layer_->signatures.size(); i < list.items.size(); ++i) {
+    for (const DrawQuad& q : *frame_->quads[i])
+      caches_->Note(q);
   }
   shown_ = frame_->marks;
   shownOn_ = target.pixels.data();
@@ -477,6 +546,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   frame_->list = nullptr;
   caches_->Evict();
   caches_->mips.EndFrame();
+  caches_->EndFrame();
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ class SoftwareRenderer {
   std::unique_ptr<Frame> frame_;
   std::vector<std::vector<DrawQuad>> texts_;  // the quads of each text item this frame
   std::vector<ItemMark> shown_;               // the items of the frame in the target
+  std::vector<PixelRect> rough_;              // drawn there from moving pictures, not exactly
   const uint32_t* shownOn_ = nullptr;         // the target's pixels; null: draw them all
   Color shownBackground_;
   std::vector<std::shared_ptr<const Image>> held_;

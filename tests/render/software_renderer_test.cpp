@@ -163,8 +163,28 @@ int LargestDifference(const Image& x, const Image& y) {
   return most;
 }
 
+// The share of pixels of two pictures of one size that differ by more than 1 in some channel.
+double ShareDiffering(const Image& x, const Image& y) {
+  size_t differing = 0;
+  for (size_t i = 0; i < x.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (std::abs(Channel(x.pixels[i], shift) - Channel(y.pixels[i], shift)) > 1) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(differing) / static_cast<double>(x.pixels.size());
+}
+
+// A picture on the move is drawn straight from its picture, its edges off by a little; once it
+// stands still a frame, the frame must look exactly like a fresh renderer's drawing.
+constexpr int kMovingEdgeDifference = 48;
+constexpr double kMovingEdgeShare = 0.02;
+
 // One renderer drawing frame after frame into one picture redraws only what changed and keeps
-// the settled items in a composed layer; each frame must look like a fresh renderer's drawing.
+// the settled items in a composed layer; every third frame is drawn twice, as the scene stands
+// still for a frame, and the second drawing must look like a fresh renderer's.
 TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
   Scene s;
   auto& back = s.Add(Solid(210, 110, Argb(255, 30, 90, 40)), {0, 0, 0}, -10);  // over the window
@@ -183,8 +203,35 @@ TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
     if (frame == 60) back.color = {0.8f, 1, 1, 1};  // a settled item changes
     renderer.Render(engine::BuildDrawList(s.app), kept);
     const Image fresh = s.Render();
-    ASSERT_LE(LargestDifference(kept, fresh), 1) << "frame " << frame;
+    ASSERT_LE(LargestDifference(kept, fresh), kMovingEdgeDifference) << "frame " << frame;
+    ASSERT_LE(ShareDiffering(kept, fresh), kMovingEdgeShare) << "frame " << frame;
+    if (frame % 3 != 2) continue;
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+    ASSERT_LE(LargestDifference(kept, fresh), 1) << "frame " << frame << " standing still";
   }
+}
+
+// A picture seen for the first time is drawn exactly at once, wherever it stands; one that moves
+// on from where it was is drawn roughly, and exactly again when it stops.
+TEST(SoftwareRendererTest, AMovingPictureIsDrawnExactlyWhereItStops) {
+  Scene s;
+  s.Add(Solid(200, 100, Argb(255, 0, 0, 255)), {0, 0, 0}, 0);
+  auto& card = s.Add(Solid(30, 40, Argb(255, 255, 255, 0)), {-0.3037f, 0.1011f, 0}, 1);
+  card.object().localEulerAngles.z = 20;
+  engine::SoftwareRenderer renderer(nullptr);
+  Image kept;
+  renderer.Render(engine::BuildDrawList(s.app), kept);
+  EXPECT_EQ(kept.pixels, s.Render().pixels) << "first seen";
+  for (int step = 1; step <= 3; ++step) {
+    card.object().localPosition.x += 0.0137f;
+    card.object().localEulerAngles.z += 3;
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+  }
+  const Image fresh = s.Render();
+  EXPECT_NE(kept.pixels, fresh.pixels) << "on the move";
+  EXPECT_LE(LargestDifference(kept, fresh), kMovingEdgeDifference);
+  renderer.Render(engine::BuildDrawList(s.app), kept);
+  EXPECT_EQ(kept.pixels, fresh.pixels) << "stopped";
 }
 
 // A picture drawn somewhere else starts from nothing, and one changed behind the renderer's back
