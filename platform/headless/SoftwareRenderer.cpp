@@ -30,6 +30,8 @@ constexpr double kExact = 1e-4;
 constexpr double kLinearSteps = 4096;
 constexpr double kOffsetSteps = 8;
 constexpr uint32_t kNoTint = 0xffffffffu;
+// Far off-screen places are held to a range an int keeps.
+constexpr double kFarPixels = 1 << 28;
 // Items at the back that have not changed for this many frames go into the composed layer.
 constexpr int kSettledFrames = 30;
 
@@ -46,6 +48,10 @@ cairo_surface_t* WrapSource(const Image& image) {
     if (p >> 24 != 0xff) return Wrap(image);
   }
   return Wrap(image, CAIRO_FORMAT_RGB24);
+}
+
+int WholePixel(double v) {
+  return static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels));
 }
 
 uint8_t Byte(float v) {
@@ -139,9 +145,15 @@ struct SoftwareRenderer::Caches {
     uint64_t lastUsed = 0;
   };
 
+  // A placed copy as a frame showed it: its key and where on the window it went.
+  struct Spot {
+    Key key;
+    int x = 0, y = 0;
+    auto operator<=>(const Spot&) const = default;
+  };
   // The placed copies a frame showed and the pictures it showed.
   struct Shown {
-    std::set<Key> placements;
+    std::set<Spot> placements;
     std::set<const Image*> pictures;
   };
 
@@ -190,11 +202,11 @@ struct SoftwareRenderer::Caches {
   }
   static bool PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow, Key* key, double* x,
                         double* y);
-  // The key of the copy the quad is drawn from; false when it draws no picture.
-  bool KeyOf(const DrawQuad& q, Key* key);
+  // The key of the copy the quad is drawn from and where it goes; false when it draws no picture.
+  bool SpotOf(const DrawQuad& q, Spot* spot);
   // Notes the quad as shown this frame.
   void Note(const DrawQuad& q);
-  bool Moving(const Key& key) const;
+  bool Moving(const Spot& spot) const;
   void EndFrame();
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
   // How a quad that could be drawn from a placed copy was or is to be drawn: from the copy,
@@ -268,11 +280,11 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
 
 // The picture was shown last frame, but not so placed, and no copy is made for this placement:
 // it moves, turns, grows or fades, and will most likely stand elsewhere next frame.
-bool SoftwareRenderer::Caches::Moving(const Key& key) const {
-  if (!approximate || !before.pictures.count(key.image) || before.placements.count(key)) {
+bool SoftwareRenderer::Caches::Moving(const Spot& spot) const {
+  if (!approximate || !before.pictures.count(spot.key.image) || before.placements.count(spot)) {
     return false;
   }
-  const auto it = surfaces.find(key);
+  const auto it = surfaces.find(spot.key);
   return it == surfaces.end() || !it->second.surface;
 }
 
@@ -287,10 +299,9 @@ SoftwareRenderer::Caches::Placed SoftwareRenderer::Caches::DrawPlaced(
   Key key{};
   double x = 0, y = 0;
   if (!PlacedKey(q, toWindow, &key, &x, &y)) return Placed::kDrawn;
-  if (Moving(key)) {
-    approximated.push_back(PixelRect{static_cast<int>(x), static_cast<int>(y),
-                                     static_cast<int>(x) + key.width,
-                                     static_cast<int>(y) + key.height});
+  const Spot spot{key, WholePixel(x), WholePixel(y)};
+  if (Moving(spot)) {
+    approximated.push_back(PixelRect{spot.x, spot.y, spot.x + key.width, spot.y + key.height});
     return Placed::kRoughly;
   }
   cairo_surface_t* copy = PlacedCopy(q, key);
@@ -303,29 +314,32 @@ SoftwareRenderer::Caches::Placed SoftwareRenderer::Caches::DrawPlaced(
   return Placed::kDrawn;
 }
 
-bool SoftwareRenderer::Caches::KeyOf(const DrawQuad& quad, Key* key) {
+bool SoftwareRenderer::Caches::SpotOf(const DrawQuad& quad, Spot* spot) {
   if (!quad.image || quad.color.a <= 0) return false;
   const DrawQuad q = mips.Select(quad);
   cairo_matrix_t toWindow;
   if (!PictureToWindow(q, &toWindow)) return false;
-  *key = Key{q.image.get(), Packed(q.color)};
+  spot->key = Key{q.image.get(), Packed(q.color)};
+  if (PixelForPixel(toWindow) || !WholePicture(q)) return true;
   double x = 0, y = 0;
-  if (!PixelForPixel(toWindow) && WholePicture(q)) return PlacedKey(q, toWindow, key, &x, &y);
-  return true;
+  const bool covers = PlacedKey(q, toWindow, &spot->key, &x, &y);
+  spot->x = WholePixel(x);
+  spot->y = WholePixel(y);
+  return covers;
 }
 
 void SoftwareRenderer::Caches::Keep(const DrawQuad& q) {
-  Key key{};
-  if (!KeyOf(q, &key)) return;
-  const auto it = surfaces.find(key);
+  Spot spot;
+  if (!SpotOf(q, &spot)) return;
+  const auto it = surfaces.find(spot.key);
   if (it != surfaces.end()) it->second.lastUsed = frame;
 }
 
 void SoftwareRenderer::Caches::Note(const DrawQuad& q) {
-  Key key{};
-  if (!KeyOf(q, &key)) return;
-  now.pictures.insert(key.image);
-  if (key.width > 0) now.placements.insert(key);
+  Spot spot;
+  if (!SpotOf(q, &spot)) return;
+  now.pictures.insert(spot.key.image);
+  if (spot.key.width > 0) now.placements.insert(spot);
 }
 
 void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
