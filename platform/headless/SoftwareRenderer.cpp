@@ -151,6 +151,13 @@ struct SoftwareRenderer::Caches {
     int x = 0, y = 0;
     auto operator<=>(const Spot&) const = default;
   };
+  // A placed copy's picture, colour, size and turn, whatever its place within a pixel.
+  struct Pose {
+    const Image* image;
+    uint32_t colour;
+    int64_t linear[4];
+    auto operator<=>(const Pose&) const = default;
+  };
   // The placed copies a frame showed and the pictures it showed.
   struct Shown {
     std::set<Spot> placements;
@@ -158,13 +165,15 @@ struct SoftwareRenderer::Caches {
   };
 
   std::map<Key, Surface> surfaces;
+  // The copy last drawn in each pose: a picture sliding along is drawn from it, shifted by whole
+  // pixels, while it moves.
+  std::map<Pose, Key> poses;
   Shown before, now;  // last frame's and this frame's
   // A picture on the move is drawn straight from its picture, not from an exact placed copy
   // that the next frame would throw away; the bounds of such drawings go to `approximated`.
   bool approximate = false;
   std::vector<PixelRect> approximated;
   uint64_t frame = 0;
-  std::vector<DrawQuad> scratch;
   MipCache mips;
 
   ~Caches() {
@@ -193,6 +202,8 @@ struct SoftwareRenderer::Caches {
         ++it;
       }
     }
+    for (auto it = poses.begin(); it != poses.end();)
+      it = surfaces.count(it->second) ? std::next(it) : poses.erase(it);
   }
 
   // The picture has no transparent pixel (a tinted copy of it neither, when the tint is opaque).
@@ -209,6 +220,9 @@ struct SoftwareRenderer::Caches {
   bool Moving(const Spot& spot) const;
   void EndFrame();
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
+  static Pose PoseOf(const Key& key);
+  bool DrawSlid(cairo_t* cr, const Key& key, const cairo_matrix_t& toWindow);
+  static void DrawCopy(cairo_t* cr, cairo_surface_t* copy, const PixelRect& at);
   // How a quad that could be drawn from a placed copy was or is to be drawn: from the copy,
   // straight from its picture, or so while it moves, to be drawn again once it stops.
   enum class Placed { kDrawn, kDirectly, kRoughly };
@@ -248,6 +262,7 @@ bool SoftwareRenderer::Caches::PlacedKey(const DrawQuad& q, const cairo_matrix_t
 cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const Key& key) {
   Surface& s = surfaces[key];
   s.lastUsed = frame;
+  poses[PoseOf(key)] = key;
   if (s.surface) return s.surface;
   const int w = key.width, h = key.height;
   cairo_matrix_t m;
@@ -300,18 +315,48 @@ SoftwareRenderer::Caches::Placed SoftwareRenderer::Caches::DrawPlaced(
   double x = 0, y = 0;
   if (!PlacedKey(q, toWindow, &key, &x, &y)) return Placed::kDrawn;
   const Spot spot{key, WholePixel(x), WholePixel(y)};
+  const PixelRect bounds{spot.x, spot.y, spot.x + key.width, spot.y + key.height};
   if (Moving(spot)) {
-    approximated.push_back(PixelRect{spot.x, spot.y, spot.x + key.width, spot.y + key.height});
-    return Placed::kRoughly;
+    // Next frame draws it exactly there if it stops: the rough pixels and those go again.
+    approximated.push_back(bounds);
+    return DrawSlid(cr, key, toWindow) ? Placed::kDrawn : Placed::kRoughly;
   }
   cairo_surface_t* copy = PlacedCopy(q, key);
   if (!copy) return Placed::kDirectly;
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_source_surface(cr, copy, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr, x, y, key.width, key.height);
-  cairo_fill(cr);
+  DrawCopy(cr, copy, bounds);
   return Placed::kDrawn;
+}
+
+SoftwareRenderer::Caches::Pose SoftwareRenderer::Caches::PoseOf(const Key& key) {
+  return Pose{key.image,
+              key.colour,
+              {key.placement[0], key.placement[1], key.placement[2], key.placement[3]}};
+}
+
+// Draws a picture that only slides from the copy last drawn in its pose, moved by whole pixels
+// to the nearest place; false when there is no such copy.
+bool SoftwareRenderer::Caches::DrawSlid(cairo_t* cr, const Key& key,
+                                        const cairo_matrix_t& toWindow) {
+  const auto pose = poses.find(PoseOf(key));
+  if (pose == poses.end()) return false;
+  const auto it = surfaces.find(pose->second);
+  if (it == surfaces.end() || !it->second.surface) return false;
+  const Key& was = it->first;
+  it->second.lastUsed = frame;
+  const int x = WholePixel(std::round(toWindow.x0 - was.placement[4] / kOffsetSteps));
+  const int y = WholePixel(std::round(toWindow.y0 - was.placement[5] / kOffsetSteps));
+  const PixelRect at{x, y, x + was.width, y + was.height};
+  DrawCopy(cr, it->second.surface, at);
+  approximated.push_back(at);
+  return true;
+}
+
+void SoftwareRenderer::Caches::DrawCopy(cairo_t* cr, cairo_surface_t* copy, const PixelRect& at) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_source_surface(cr, copy, at.x0, at.y0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0);
+  cairo_fill(cr);
 }
 
 bool SoftwareRenderer::Caches::SpotOf(const DrawQuad& quad, Spot* spot) {

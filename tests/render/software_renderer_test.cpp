@@ -177,9 +177,10 @@ double ShareDiffering(const Image& x, const Image& y) {
   return static_cast<double>(differing) / static_cast<double>(x.pixels.size());
 }
 
-// A picture on the move is drawn straight from its picture, its edges off by a little; once it
-// stands still a frame, the frame must look exactly like a fresh renderer's drawing.
-constexpr int kMovingEdgeDifference = 48;
+// A picture on the move is drawn roughly: its edges up to half a pixel off, so differing by up
+// to half the step across them; once it stands still a frame, the frame must look exactly like
+// a fresh renderer's drawing.
+constexpr int kMovingEdgeDifference = 128;
 constexpr double kMovingEdgeShare = 0.02;
 
 // One renderer drawing frame after frame into one picture redraws only what changed and keeps
@@ -212,26 +213,36 @@ TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
 }
 
 // A picture seen for the first time is drawn exactly at once, wherever it stands; one that moves
-// on from where it was is drawn roughly, and exactly again when it stops.
+// on from where it was is drawn roughly, and exactly again when it stops: one that turns as it
+// goes, and one that only slides, from where its edges fall on whole pixels to where they do not.
 TEST(SoftwareRendererTest, AMovingPictureIsDrawnExactlyWhereItStops) {
-  Scene s;
-  s.Add(Solid(200, 100, Argb(255, 0, 0, 255)), {0, 0, 0}, 0);
-  auto& card = s.Add(Solid(30, 40, Argb(255, 255, 255, 0)), {-0.3037f, 0.1011f, 0}, 1);
-  card.object().localEulerAngles.z = 20;
-  engine::SoftwareRenderer renderer(nullptr);
-  Image kept;
-  renderer.Render(engine::BuildDrawList(s.app), kept);
-  EXPECT_EQ(kept.pixels, s.Render().pixels) << "first seen";
-  for (int step = 1; step <= 3; ++step) {
-    card.object().localPosition.x += 0.0137f;
-    card.object().localEulerAngles.z += 3;
+  struct Motion {
+    const char* what;
+    float turn, turnStep;
+    engine::Vec3 step;
+  };
+  const Motion motions[] = {{"turning", 20, 3, {0.0137f, 0, 0}},
+                            {"sliding", 0, 0, {0.0137f, 0.0043f, 0}}};
+  for (const Motion& m : motions) {
+    Scene s;
+    s.Add(Solid(200, 100, Argb(255, 0, 0, 255)), {0, 0, 0}, 0);
+    auto& card = s.Add(Solid(30, 40, Argb(255, 255, 255, 0)), {-0.3037f, 0.1f, 0}, 1);
+    card.object().localEulerAngles.z = m.turn;
+    engine::SoftwareRenderer renderer(nullptr);
+    Image kept;
     renderer.Render(engine::BuildDrawList(s.app), kept);
+    EXPECT_EQ(kept.pixels, s.Render().pixels) << m.what << ", first seen";
+    for (int step = 1; step <= 3; ++step) {
+      card.object().localPosition = card.object().localPosition + m.step;
+      card.object().localEulerAngles.z += m.turnStep;
+      renderer.Render(engine::BuildDrawList(s.app), kept);
+    }
+    const Image fresh = s.Render();
+    EXPECT_NE(kept.pixels, fresh.pixels) << m.what << ", on the move";
+    EXPECT_LE(LargestDifference(kept, fresh), kMovingEdgeDifference) << m.what;
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+    EXPECT_EQ(kept.pixels, fresh.pixels) << m.what << ", stopped";
   }
-  const Image fresh = s.Render();
-  EXPECT_NE(kept.pixels, fresh.pixels) << "on the move";
-  EXPECT_LE(LargestDifference(kept, fresh), kMovingEdgeDifference);
-  renderer.Render(engine::BuildDrawList(s.app), kept);
-  EXPECT_EQ(kept.pixels, fresh.pixels) << "stopped";
 }
 
 // A picture drawn somewhere else starts from nothing, and one changed behind the renderer's back
