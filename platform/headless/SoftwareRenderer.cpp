@@ -1,6 +1,7 @@
 // Drawing quads with Cairo: pictures as transformed surface patterns, tints as cached copies,
-// large upright pictures resampled once to their drawn size and then copied pixel for pixel; the
-// items that stay put kept in a composed layer, and only what changed drawn again.
+// large upright pictures resampled once to their drawn size and then copied pixel for pixel, and
+// roughly while they move; the items that stay put kept in a composed layer, and only what changed
+// drawn again.
 #include "platform/headless/SoftwareRenderer.h"
 
 #include <cairo.h>
@@ -30,6 +31,8 @@ constexpr double kExact = 1e-4;
 constexpr double kLinearSteps = 4096;
 constexpr double kOffsetSteps = 8;
 constexpr uint32_t kNoTint = 0xffffffffu;
+// A moving picture is drawn from a copy of it whose corners stand at most this many pixels off.
+constexpr double kPoseTolerance = 0.5;
 // Far off-screen places are held to a range an int keeps.
 constexpr double kFarPixels = 1 << 28;
 // Items at the back that have not changed for this many frames go into the composed layer.
@@ -136,6 +139,7 @@ struct SoftwareRenderer::Caches {
     uint32_t colour;            // premultiplied, 0xffffffff for the picture as it is
     int64_t placement[6] = {};  // the rounded map into the copy; all 0 for no copy
     int width = 0, height = 0;  // of the copy
+    bool rough = false;         // filtered bilinearly, for a moving picture
     auto operator<=>(const Key&) const = default;
   };
   struct Surface {
@@ -151,13 +155,6 @@ struct SoftwareRenderer::Caches {
     int x = 0, y = 0;
     auto operator<=>(const Spot&) const = default;
   };
-  // A placed copy's picture, colour, size and turn, whatever its place within a pixel.
-  struct Pose {
-    const Image* image;
-    uint32_t colour;
-    int64_t linear[4];
-    auto operator<=>(const Pose&) const = default;
-  };
   // The placed copies a frame showed and the pictures it showed.
   struct Shown {
     std::set<Spot> placements;
@@ -165,12 +162,13 @@ struct SoftwareRenderer::Caches {
   };
 
   std::map<Key, Surface> surfaces;
-  // The copy last drawn in each pose: a picture sliding along is drawn from it, shifted by whole
-  // pixels, while it moves.
-  std::map<Pose, Key> poses;
+  // The placed copies of each picture in each colour: one of nearly the same size and turn as a
+  // moving picture is drawn in its stead, shifted by whole pixels.
+  std::map<std::pair<const Image*, uint32_t>, std::vector<Key>> poses;
   Shown before, now;  // last frame's and this frame's
-  // A picture on the move is drawn straight from its picture, not from an exact placed copy
-  // that the next frame would throw away; the bounds of such drawings go to `approximated`.
+  // A picture on the move is drawn from a rough copy, bilinear or in nearly its pose, not from
+  // an exact one that the next frame would throw away; where it was so drawn goes to
+  // `approximated`, to be drawn again.
   bool approximate = false;
   std::vector<PixelRect> approximated;
   uint64_t frame = 0;
@@ -202,8 +200,13 @@ struct SoftwareRenderer::Caches {
         ++it;
       }
     }
-    for (auto it = poses.begin(); it != poses.end();)
-      it = surfaces.count(it->second) ? std::next(it) : poses.erase(it);
+    for (auto it = poses.begin(); it != poses.end();) {
+      std::vector<Key>& keys = it->second;
+      keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                [this](const Key& k) { return !surfaces.count(k); }),
+                 keys.end());
+      it = keys.empty() ? poses.erase(it) : std::next(it);
+    }
   }
 
   // The picture has no transparent pixel (a tinted copy of it neither, when the tint is opaque).
@@ -220,13 +223,10 @@ struct SoftwareRenderer::Caches {
   bool Moving(const Spot& spot) const;
   void EndFrame();
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
-  static Pose PoseOf(const Key& key);
+  const Key* NearestPose(const Key& key) const;
   bool DrawSlid(cairo_t* cr, const Key& key, const cairo_matrix_t& toWindow);
   static void DrawCopy(cairo_t* cr, cairo_surface_t* copy, const PixelRect& at);
-  // How a quad that could be drawn from a placed copy was or is to be drawn: from the copy,
-  // straight from its picture, or so while it moves, to be drawn again once it stops.
-  enum class Placed { kDrawn, kDirectly, kRoughly };
-  Placed DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
+  bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
   void Draw(cairo_t* cr, const DrawQuad& q);
   // Marks the copies the quad would be drawn from as used, without drawing it: a quad outside
   // the part of the window drawn again keeps them for when it is drawn.
@@ -262,7 +262,6 @@ bool SoftwareRenderer::Caches::PlacedKey(const DrawQuad& q, const cairo_matrix_t
 cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const Key& key) {
   Surface& s = surfaces[key];
   s.lastUsed = frame;
-  poses[PoseOf(key)] = key;
   if (s.surface) return s.surface;
   const int w = key.width, h = key.height;
   cairo_matrix_t m;
@@ -281,7 +280,7 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(SurfaceFor(q.image, key.colour));
   cairo_pattern_set_matrix(pattern, &toPicture);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  cairo_pattern_set_filter(pattern, key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
   cairo_set_source(cr, pattern);
   cairo_transform(cr, &m);
   cairo_rectangle(cr, q.srcX0, q.srcY0, q.srcX1 - q.srcX0, q.srcY1 - q.srcY0);
@@ -290,6 +289,7 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   cairo_pattern_destroy(pattern);
   cairo_destroy(cr);
   cairo_surface_flush(s.surface);
+  poses[{key.image, key.colour}].push_back(key);
   return s.surface;
 }
 
@@ -308,38 +308,54 @@ void SoftwareRenderer::Caches::EndFrame() {
   now = Shown{};
 }
 
-// Draws the quad from its exact placed copy, or says how it is to be drawn instead.
-SoftwareRenderer::Caches::Placed SoftwareRenderer::Caches::DrawPlaced(
-    cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow) {
+// Draws the quad from a placed copy: exact where it stands still, rough while it moves. False
+// when it is to be drawn straight from its picture instead.
+bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q,
+                                          const cairo_matrix_t& toWindow) {
   Key key{};
   double x = 0, y = 0;
-  if (!PlacedKey(q, toWindow, &key, &x, &y)) return Placed::kDrawn;
+  if (!PlacedKey(q, toWindow, &key, &x, &y)) return true;
   const Spot spot{key, WholePixel(x), WholePixel(y)};
   const PixelRect bounds{spot.x, spot.y, spot.x + key.width, spot.y + key.height};
   if (Moving(spot)) {
     // Next frame draws it exactly there if it stops: the rough pixels and those go again.
     approximated.push_back(bounds);
-    return DrawSlid(cr, key, toWindow) ? Placed::kDrawn : Placed::kRoughly;
+    if (DrawSlid(cr, key, toWindow)) return true;
+    key.rough = true;
   }
   cairo_surface_t* copy = PlacedCopy(q, key);
-  if (!copy) return Placed::kDirectly;
+  if (!copy) return false;
   DrawCopy(cr, copy, bounds);
-  return Placed::kDrawn;
+  return true;
 }
 
-SoftwareRenderer::Caches::Pose SoftwareRenderer::Caches::PoseOf(const Key& key) {
-  return Pose{key.image,
-              key.colour,
-              {key.placement[0], key.placement[1], key.placement[2], key.placement[3]}};
+// The copy of the key's picture in its colour whose corners would stand nearest to the key's,
+// once the pictures' origins meet; null when none is within kPoseTolerance.
+const SoftwareRenderer::Caches::Key* SoftwareRenderer::Caches::NearestPose(const Key& key) const {
+  const auto it = poses.find({key.image, key.colour});
+  if (it == poses.end()) return nullptr;
+  const Key* nearest = nullptr;
+  double best = kPoseTolerance;
+  for (const Key& k : it->second) {
+    auto off = [&](int i) { return std::fabs(double(k.placement[i] - key.placement[i])); };
+    const double apart =
+        ((off(0) + off(1)) * key.image->width + (off(2) + off(3)) * key.image->height) /
+        kLinearSteps;
+    if (apart <= best) {
+      best = apart;
+      nearest = &k;
+    }
+  }
+  return nearest;
 }
 
-// Draws a picture that only slides from the copy last drawn in its pose, moved by whole pixels
-// to the nearest place; false when there is no such copy.
+// Draws a moving picture from a copy in nearly its pose, moved by whole pixels to the nearest
+// place; false when there is no such copy.
 bool SoftwareRenderer::Caches::DrawSlid(cairo_t* cr, const Key& key,
                                         const cairo_matrix_t& toWindow) {
-  const auto pose = poses.find(PoseOf(key));
-  if (pose == poses.end()) return false;
-  const auto it = surfaces.find(pose->second);
+  const Key* pose = NearestPose(key);
+  if (!pose) return false;
+  const auto it = surfaces.find(*pose);
   if (it == surfaces.end() || !it->second.surface) return false;
   const Key& was = it->first;
   it->second.lastUsed = frame;
@@ -398,8 +414,7 @@ void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
   cairo_matrix_t toWindow;
   if (!PictureToWindow(q, &toWindow)) return;
   const bool exact = PixelForPixel(toWindow);
-  const Placed placed = exact || !WholePicture(q) ? Placed::kDirectly : DrawPlaced(cr, q, toWindow);
-  if (placed == Placed::kDrawn) return;
+  if (!exact && WholePicture(q) && DrawPlaced(cr, q, toWindow)) return;
   // Shown pixel for pixel, or a part of a picture (a slice, a partial fill): drawn directly.
   cairo_matrix_t toPicture = toWindow;
   if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) return;
@@ -408,11 +423,9 @@ void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
   cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_set_source(cr, pattern);
-  // A rough drawing keeps its smooth edges: it stands on sub-pixel places.
-  const bool hard = q.axisAligned && placed != Placed::kRoughly;
-  cairo_set_antialias(cr, hard ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+  cairo_set_antialias(cr, q.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
   // An opaque picture at full strength with hard edges hides what is under it: a plain copy.
-  const bool copy = hard && Opaque(q) && Byte(q.color.a) == 0xff;
+  const bool copy = q.axisAligned && Opaque(q) && Byte(q.color.a) == 0xff;
   if (copy) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   Outline(cr, q);
   cairo_fill(cr);

@@ -49,6 +49,18 @@ std::shared_ptr<const engine::Sprite> Solid(int w, int h, uint32_t argb) {
   return sprite;
 }
 
+// A picture of one-pixel upright stripes, yellow and red by turns.
+std::shared_ptr<const engine::Sprite> Stripes(int w, int h) {
+  auto image = std::make_shared<Image>();
+  image->width = w;
+  image->height = h;
+  for (int i = 0; i < w * h; ++i)
+    image->pixels.push_back(i % 2 ? Argb(255, 255, 255, 0) : Argb(255, 200, 0, 0));
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->image = image;
+  return sprite;
+}
+
 // A 200 x 100 window over a camera of 100 pixels per unit with a black background.
 struct Scene {
   App app{AppConfig{1, 200, 100}};
@@ -226,7 +238,9 @@ TEST(SoftwareRendererTest, AMovingPictureIsDrawnExactlyWhereItStops) {
   for (const Motion& m : motions) {
     Scene s;
     s.Add(Solid(200, 100, Argb(255, 0, 0, 255)), {0, 0, 0}, 0);
-    auto& card = s.Add(Solid(30, 40, Argb(255, 255, 255, 0)), {-0.3037f, 0.1f, 0}, 1);
+    // Drawn smaller than it is, the exact copy's filter shows in the stripes.
+    auto& card = s.Add(Stripes(60, 80), {-0.3037f, 0.1f, 0}, 1);
+    card.size = {0.3f, 0.4f};
     card.object().localEulerAngles.z = m.turn;
     engine::SoftwareRenderer renderer(nullptr);
     Image kept;
