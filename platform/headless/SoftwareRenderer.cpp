@@ -597,7 +597,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   if (!rects.empty()) {
     const size_t layered = layer_->signatures.size();
     if (layered > 0) CopyLayer(target, rects);
-    caches_->approximate = true;
+    caches_->approximate = roughMoves_;
     DrawItems(target, rects, layered, list.items.size());
     caches_->approximate = false;
   }

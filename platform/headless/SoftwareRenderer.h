@@ -23,6 +23,10 @@ class SoftwareRenderer {
   void Render(const DrawList& list, Image& target);
   // The next frame draws every pixel.
   void Invalidate();
+  // For frames drawn one after another, every frame of the game: a picture that moved since the
+  // last frame is drawn roughly, from a copy in nearly its pose, and exactly once it stands
+  // still. Off, every frame is drawn exactly, as suits frames drawn after others were skipped.
+  void SetRoughMoves(bool on) { roughMoves_ = on; }
 
  private:
   struct Caches;
@@ -42,7 +46,8 @@ class SoftwareRenderer {
   std::vector<std::vector<DrawQuad>> texts_;  // the quads of each text item this frame
   std::vector<ItemMark> shown_;               // the items of the frame in the target
   std::vector<PixelRect> rough_;              // drawn there from moving pictures, not exactly
-  const uint32_t* shownOn_ = nullptr;         // the target's pixels; null: draw them all
+  bool roughMoves_ = false;
+  const uint32_t* shownOn_ = nullptr;  // the target's pixels; null: draw them all
   Color shownBackground_;
   std::vector<std::shared_ptr<const Image>> held_;
 };

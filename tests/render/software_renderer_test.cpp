@@ -189,16 +189,19 @@ double ShareDiffering(const Image& x, const Image& y) {
   return static_cast<double>(differing) / static_cast<double>(x.pixels.size());
 }
 
-// A picture on the move is drawn roughly: its edges up to half a pixel off, so differing by up
-// to half the step across them; once it stands still a frame, the frame must look exactly like
-// a fresh renderer's drawing.
+// A picture on the move is drawn roughly, from a copy in nearly its pose on whole pixels: its
+// edges a fraction of a pixel off, so differing by up to about half the step across them, on a
+// few pixels only; once it stands still a frame, the frame must look exactly like a fresh
+// renderer's drawing.
 constexpr int kMovingEdgeDifference = 128;
 constexpr double kMovingEdgeShare = 0.02;
 
 // One renderer drawing frame after frame into one picture redraws only what changed and keeps
-// the settled items in a composed layer; every third frame is drawn twice, as the scene stands
-// still for a frame, and the second drawing must look like a fresh renderer's.
-TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
+// the settled items in a composed layer; each frame must look like a fresh renderer's drawing.
+// Drawing moving pictures roughly, each frame may differ a little where they are, and every
+// third frame is drawn twice, as the scene stands still for a frame: the second drawing must
+// look like a fresh renderer's.
+void RedrawOnlyTheChanges(bool roughMoves) {
   Scene s;
   auto& back = s.Add(Solid(210, 110, Argb(255, 30, 90, 40)), {0, 0, 0}, -10);  // over the window
   s.Add(Solid(60, 40, Argb(255, 200, 180, 20)), {-0.55f, 0.2f, 0}, -5);        // settles
@@ -206,6 +209,9 @@ TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
   auto& turning = s.Add(Solid(20, 40, Argb(255, 255, 255, 255)), {0.6f, -0.1f, 0}, 2);
   auto& fading = s.Add(Solid(40, 20, Argb(255, 0, 0, 255)), {0.1f, 0.3f, 0}, 0);
   engine::SoftwareRenderer renderer(nullptr);
+  renderer.SetRoughMoves(roughMoves);
+  const int movingDifference = roughMoves ? kMovingEdgeDifference : 1;
+  const double movingShare = roughMoves ? kMovingEdgeShare : 0;
   Image kept;
   for (int frame = 0; frame < 80; ++frame) {
     moving.object().localPosition.x = -0.8f + frame * 0.0173f;
@@ -216,12 +222,20 @@ TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
     if (frame == 60) back.color = {0.8f, 1, 1, 1};  // a settled item changes
     renderer.Render(engine::BuildDrawList(s.app), kept);
     const Image fresh = s.Render();
-    ASSERT_LE(LargestDifference(kept, fresh), kMovingEdgeDifference) << "frame " << frame;
-    ASSERT_LE(ShareDiffering(kept, fresh), kMovingEdgeShare) << "frame " << frame;
+    ASSERT_LE(LargestDifference(kept, fresh), movingDifference) << "frame " << frame;
+    ASSERT_LE(ShareDiffering(kept, fresh), movingShare) << "frame " << frame;
     if (frame % 3 != 2) continue;
     renderer.Render(engine::BuildDrawList(s.app), kept);
     ASSERT_LE(LargestDifference(kept, fresh), 1) << "frame " << frame << " standing still";
   }
+}
+
+TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
+  RedrawOnlyTheChanges(false);
+}
+
+TEST(SoftwareRendererTest, RedrawingOnlyTheChangesWithRoughMovesLooksLikeDrawingAfreshWhenStill) {
+  RedrawOnlyTheChanges(true);
 }
 
 // A picture seen for the first time is drawn exactly at once, wherever it stands; one that moves
@@ -243,6 +257,7 @@ TEST(SoftwareRendererTest, AMovingPictureIsDrawnExactlyWhereItStops) {
     card.size = {0.3f, 0.4f};
     card.object().localEulerAngles.z = m.turn;
     engine::SoftwareRenderer renderer(nullptr);
+    renderer.SetRoughMoves(true);
     Image kept;
     renderer.Render(engine::BuildDrawList(s.app), kept);
     EXPECT_EQ(kept.pixels, s.Render().pixels) << m.what << ", first seen";
