@@ -234,13 +234,15 @@ BENCHMARK_CAPTURE(IngameCribFrame, Whole1920x1080, true)
     ->ComputeStatistics("p99", bench::Percentile99)
     ->ReportAggregatesOnly(true);
 
-// Every frame of the play drawn, from the starter to the show, as the window draws them: the
-// game's tick and the software frame together. Counters: the mean and the slowest frame in
-// full-screen copies, and the copy itself (ms), all from this run.
+// Every frame of the play drawn, from the starter to the show, as the window draws them, moving
+// pictures roughly until they stop: the game's tick and the software frame together. Counters:
+// the mean and the slowest frame in full-screen copies, and the copy itself (ms), all from this
+// run.
 void BM_IngamePlayFramesDrawn1920x1080(benchmark::State& state) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   Drawing& d = TheDrawing();
   d.stage.SetRenderEveryFrame(true);
+  d.renderer.SetRoughMoves(true);
   auto game = std::make_unique<Game>(&d.stage, &d.fonts);
   game->UntilPlay();
   std::vector<double> frames;
@@ -261,6 +263,7 @@ void BM_IngamePlayFramesDrawn1920x1080(benchmark::State& state) {
     frames.push_back(Since(start));
   }
   d.stage.SetRenderEveryFrame(false);
+  d.renderer.SetRoughMoves(false);
   double sum = 0;
   for (double f : frames)
     sum += f;

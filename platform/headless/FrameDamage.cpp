@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -121,8 +122,9 @@ std::vector<PixelRect> Merged(std::vector<PixelRect> rects, size_t limit, int wi
 }
 
 std::vector<PixelRect> Damage(const std::vector<ItemMark>& before,
-                              const std::vector<ItemMark>& after, int width, int height) {
-  std::vector<PixelRect> damage;
+                              const std::vector<ItemMark>& after, int width, int height,
+                              std::vector<PixelRect> redrawn) {
+  std::vector<PixelRect> damage = std::move(redrawn);
   const std::vector<uint64_t> keptBefore = Matched(before, CountOf(after), damage);
   const std::vector<uint64_t> keptAfter = Matched(after, CountOf(before), damage);
   // Unchanged items that swapped places would leave no trace in the bounds above.

@@ -31,10 +31,12 @@ struct ItemMark {
 PixelRect QuadBounds(const std::vector<DrawQuad>& quads);
 
 // The rectangles that differ between two frames' items, both back to front: the bounds of every
-// item only one of them has, merged into at most a few rectangles, or the whole window when
-// items that both have changed their order or the damage covers most of the window.
+// item only one of them has and the `redrawn` rectangles, merged into at most a few rectangles,
+// or the whole window when items that both have changed their order or the damage covers most
+// of the window.
 std::vector<PixelRect> Damage(const std::vector<ItemMark>& before,
-                              const std::vector<ItemMark>& after, int width, int height);
+                              const std::vector<ItemMark>& after, int width, int height,
+                              std::vector<PixelRect> redrawn = {});
 
 // The rectangles merged until none overlap and at most `limit` are left; the whole window when
 // they cover more than half of it.

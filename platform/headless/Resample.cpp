@@ -20,7 +20,7 @@ struct Band {
 };
 
 void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
-              const ResampleArea& area, const Band& b) {
+              const ResampleArea& area, cairo_filter_t filter, const Band& b) {
   uint32_t* rows = b.pixels + static_cast<size_t>(b.firstRow) * b.width;
   std::fill(rows, rows + static_cast<size_t>(b.rows) * b.width, 0u);
   cairo_surface_t* target =
@@ -38,7 +38,7 @@ void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
     cairo_pattern_set_matrix(pattern, &toPicture);
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(pattern, filter);
     cairo_set_source(cr, pattern);
     cairo_transform(cr, &pictureToCopy);
     cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
@@ -55,7 +55,7 @@ void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
 }  // namespace
 
 void Resample(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
-              const ResampleArea& area, Image& copy, int bandRows) {
+              const ResampleArea& area, Image& copy, int bandRows, cairo_filter_t filter) {
   cairo_surface_flush(picture);
   const long pixels = static_cast<long>(copy.width) * copy.height;
   const int rows = pixels < kBandedPixels ? copy.height : std::max(1, bandRows);
@@ -64,7 +64,7 @@ void Resample(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
   uint32_t* const data = copy.pixels.data();
   auto band = [&](size_t i) {
     const int first = static_cast<int>(i) * rows;
-    DrawBand(picture, pictureToCopy, area,
+    DrawBand(picture, pictureToCopy, area, filter,
              {data, copy.width, copy.height, first, std::min(rows, copy.height - first)});
   };
   if (bands <= 1) {

@@ -1,6 +1,7 @@
 // Drawing quads with Cairo: pictures as transformed surface patterns, tints as cached copies,
-// large upright pictures resampled once to their drawn size and then copied pixel for pixel; the
-// items that stay put kept in a composed layer, and only what changed drawn again.
+// large upright pictures resampled once to their drawn size and then copied pixel for pixel, and
+// roughly while they move; the items that stay put kept in a composed layer, and only what changed
+// drawn again.
 #include "platform/headless/SoftwareRenderer.h"
 
 #include <cairo.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -30,6 +32,10 @@ constexpr double kExact = 1e-4;
 constexpr double kLinearSteps = 4096;
 constexpr double kOffsetSteps = 8;
 constexpr uint32_t kNoTint = 0xffffffffu;
+// A moving picture is drawn from a copy of it whose corners stand at most this many pixels off.
+constexpr double kPoseTolerance = 0.5;
+// Far off-screen places are held to a range an int keeps.
+constexpr double kFarPixels = 1 << 28;
 // Items at the back that have not changed for this many frames go into the composed layer.
 constexpr int kSettledFrames = 30;
 
@@ -43,6 +49,10 @@ cairo_surface_t* Wrap(const Image& image, cairo_format_t format = CAIRO_FORMAT_A
 // A picture without a transparent pixel is handed over as such, so it is copied, not blended.
 cairo_surface_t* WrapSource(const Image& image) {
   return image.pixels.Opaque() ? Wrap(image, CAIRO_FORMAT_RGB24) : Wrap(image);
+}
+
+int WholePixel(double v) {
+  return static_cast<int>(std::clamp(v, -kFarPixels, kFarPixels));
 }
 
 uint8_t Byte(float v) {
@@ -60,12 +70,14 @@ std::shared_ptr<Image> Tint(const Image& image, uint32_t colour) {
   auto out = std::make_shared<Image>();
   out->width = image.width;
   out->height = image.height;
-  out->pixels.resize(image.pixels.size());
+  out->pixels.ResizeForOverwrite(image.pixels.size());
+  const uint32_t* from = image.pixels.data();
+  uint32_t* to = out->pixels.data();
   for (size_t i = 0; i < image.pixels.size(); ++i) {
-    uint32_t p = image.pixels[i], q = 0;
+    uint32_t p = from[i], q = 0;
     for (int shift = 0; shift < 32; shift += 8)
       q |= (((p >> shift) & 0xff) * ((colour >> shift) & 0xff) + 127) / 255 << shift;
-    out->pixels[i] = q;
+    to[i] = q;
   }
   return out;
 }
@@ -127,6 +139,7 @@ struct SoftwareRenderer::Caches {
     uint32_t colour;            // premultiplied, 0xffffffff for the picture as it is
     int64_t placement[6] = {};  // the rounded map into the copy; all 0 for no copy
     int width = 0, height = 0;  // of the copy
+    bool rough = false;         // filtered bilinearly, for a moving picture
     auto operator<=>(const Key&) const = default;
   };
   struct Surface {
@@ -136,9 +149,29 @@ struct SoftwareRenderer::Caches {
     uint64_t lastUsed = 0;
   };
 
+  // A placed copy as a frame showed it: its key and where on the window it went.
+  struct Spot {
+    Key key;
+    int x = 0, y = 0;
+    auto operator<=>(const Spot&) const = default;
+  };
+  // The placed copies a frame showed and the pictures it showed.
+  struct Shown {
+    std::set<Spot> placements;
+    std::set<const Image*> pictures;
+  };
+
   std::map<Key, Surface> surfaces;
+  // The placed copies of each picture in each colour: one of nearly the same size and turn as a
+  // moving picture is drawn in its stead, shifted by whole pixels.
+  std::map<std::pair<const Image*, uint32_t>, std::vector<Key>> poses;
+  Shown before, now;  // last frame's and this frame's
+  // A picture on the move is drawn from a rough copy, bilinear or in nearly its pose, not from
+  // an exact one that the next frame would throw away; where it was so drawn goes to
+  // `approximated`, to be drawn again.
+  bool approximate = false;
+  std::vector<PixelRect> approximated;
   uint64_t frame = 0;
-  std::vector<DrawQuad> scratch;
   MipCache mips;
 
   ~Caches() {
@@ -167,6 +200,13 @@ struct SoftwareRenderer::Caches {
         ++it;
       }
     }
+    for (auto it = poses.begin(); it != poses.end();) {
+      std::vector<Key>& keys = it->second;
+      keys.erase(std::remove_if(keys.begin(), keys.end(),
+                                [this](const Key& k) { return !surfaces.count(k); }),
+                 keys.end());
+      it = keys.empty() ? poses.erase(it) : std::next(it);
+    }
   }
 
   // The picture has no transparent pixel (a tinted copy of it neither, when the tint is opaque).
@@ -176,7 +216,16 @@ struct SoftwareRenderer::Caches {
   }
   static bool PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow, Key* key, double* x,
                         double* y);
+  // The key of the copy the quad is drawn from and where it goes; false when it draws no picture.
+  bool SpotOf(const DrawQuad& q, Spot* spot);
+  // Notes the quad as shown this frame.
+  void Note(const DrawQuad& q);
+  bool Moving(const Spot& spot) const;
+  void EndFrame();
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
+  const Key* NearestPose(const Key& key) const;
+  bool DrawSlid(cairo_t* cr, const Key& key, const cairo_matrix_t& toWindow);
+  static void DrawCopy(cairo_t* cr, cairo_surface_t* copy, const PixelRect& at);
   bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
   void Draw(cairo_t* cr, const DrawQuad& q);
   // Marks the copies the quad would be drawn from as used, without drawing it: a quad outside
@@ -227,37 +276,121 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   s.copy->height = h;
   s.copy->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
   Resample(SurfaceFor(q.image, key.colour), m, {q.srcX0, q.srcY0, q.srcX1, q.srcY1}, *s.copy,
-           kResampleBandRows);
+           kResampleBandRows, key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
   s.surface = Wrap(*s.copy);
   cairo_surface_flush(s.surface);
+  poses[{key.image, key.colour}].push_back(key);
   return s.surface;
 }
 
+// The picture was shown last frame, but not so placed, and no copy is made for this placement:
+// it moves, turns, grows or fades, and will most likely stand elsewhere next frame.
+bool SoftwareRenderer::Caches::Moving(const Spot& spot) const {
+  if (!approximate || !before.pictures.count(spot.key.image) || before.placements.count(spot)) {
+    return false;
+  }
+  const auto it = surfaces.find(spot.key);
+  return it == surfaces.end() || !it->second.surface;
+}
+
+void SoftwareRenderer::Caches::EndFrame() {
+  before = std::move(now);
+  now = Shown{};
+}
+
+// Draws the quad from a placed copy: exact where it stands still, rough while it moves. False
+// when it is to be drawn straight from its picture instead.
 bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q,
                                           const cairo_matrix_t& toWindow) {
   Key key{};
   double x = 0, y = 0;
   if (!PlacedKey(q, toWindow, &key, &x, &y)) return true;
+  const Spot spot{key, WholePixel(x), WholePixel(y)};
+  const PixelRect bounds{spot.x, spot.y, spot.x + key.width, spot.y + key.height};
+  if (Moving(spot)) {
+    // Next frame draws it exactly there if it stops: the rough pixels and those go again.
+    approximated.push_back(bounds);
+    if (DrawSlid(cr, key, toWindow)) return true;
+    key.rough = true;
+  }
   cairo_surface_t* copy = PlacedCopy(q, key);
   if (!copy) return false;
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_set_source_surface(cr, copy, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_rectangle(cr, x, y, key.width, key.height);
-  cairo_fill(cr);
+  DrawCopy(cr, copy, bounds);
   return true;
 }
 
-void SoftwareRenderer::Caches::Keep(const DrawQuad& quad) {
-  if (!quad.image || quad.color.a <= 0) return;
+// The copy of the key's picture in its colour whose corners would stand nearest to the key's,
+// once the pictures' origins meet; null when none is within kPoseTolerance.
+const SoftwareRenderer::Caches::Key* SoftwareRenderer::Caches::NearestPose(const Key& key) const {
+  const auto it = poses.find({key.image, key.colour});
+  if (it == poses.end()) return nullptr;
+  const Key* nearest = nullptr;
+  double best = kPoseTolerance;
+  for (const Key& k : it->second) {
+    auto off = [&](int i) { return std::fabs(double(k.placement[i] - key.placement[i])); };
+    const double apart =
+        ((off(0) + off(1)) * key.image->width + (off(2) + off(3)) * key.image->height) /
+        kLinearSteps;
+    if (apart <= best) {
+      best = apart;
+      nearest = &k;
+    }
+  }
+  return nearest;
+}
+
+// Draws a moving picture from a copy in nearly its pose, moved by whole pixels to the nearest
+// place; false when there is no such copy.
+bool SoftwareRenderer::Caches::DrawSlid(cairo_t* cr, const Key& key,
+                                        const cairo_matrix_t& toWindow) {
+  const Key* pose = NearestPose(key);
+  if (!pose) return false;
+  const auto it = surfaces.find(*pose);
+  if (it == surfaces.end() || !it->second.surface) return false;
+  const Key& was = it->first;
+  it->second.lastUsed = frame;
+  const int x = WholePixel(std::round(toWindow.x0 - was.placement[4] / kOffsetSteps));
+  const int y = WholePixel(std::round(toWindow.y0 - was.placement[5] / kOffsetSteps));
+  const PixelRect at{x, y, x + was.width, y + was.height};
+  DrawCopy(cr, it->second.surface, at);
+  approximated.push_back(at);
+  return true;
+}
+
+void SoftwareRenderer::Caches::DrawCopy(cairo_t* cr, cairo_surface_t* copy, const PixelRect& at) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_source_surface(cr, copy, at.x0, at.y0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, at.x0, at.y0, at.x1 - at.x0, at.y1 - at.y0);
+  cairo_fill(cr);
+}
+
+bool SoftwareRenderer::Caches::SpotOf(const DrawQuad& quad, Spot* spot) {
+  if (!quad.image || quad.color.a <= 0) return false;
   const DrawQuad q = mips.Select(quad);
   cairo_matrix_t toWindow;
-  if (!PictureToWindow(q, &toWindow)) return;
-  Key key{q.image.get(), Packed(q.color)};
+  if (!PictureToWindow(q, &toWindow)) return false;
+  spot->key = Key{q.image.get(), Packed(q.color)};
+  if (PixelForPixel(toWindow) || !WholePicture(q)) return true;
   double x = 0, y = 0;
-  if (!PixelForPixel(toWindow) && WholePicture(q)) PlacedKey(q, toWindow, &key, &x, &y);
-  const auto it = surfaces.find(key);
+  const bool covers = PlacedKey(q, toWindow, &spot->key, &x, &y);
+  spot->x = WholePixel(x);
+  spot->y = WholePixel(y);
+  return covers;
+}
+
+void SoftwareRenderer::Caches::Keep(const DrawQuad& q) {
+  Spot spot;
+  if (!SpotOf(q, &spot)) return;
+  const auto it = surfaces.find(spot.key);
   if (it != surfaces.end()) it->second.lastUsed = frame;
+}
+
+void SoftwareRenderer::Caches::Note(const DrawQuad& q) {
+  Spot spot;
+  if (!SpotOf(q, &spot)) return;
+  now.pictures.insert(spot.key.image);
+  if (spot.key.width > 0) now.placements.insert(spot);
 }
 
 void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
@@ -446,13 +579,22 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
   Prepare(list, w, h);
   UpdateLayer();
-  drawn_ = sameTarget ? Damage(shown_, frame_->marks, w, h)
+  // What was drawn roughly last frame is drawn again, exactly where it has stopped.
+  drawn_ = sameTarget ? Damage(shown_, frame_->marks, w, h, std::move(rough_))
                       : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
   const std::vector<PixelRect>& rects = drawn_;
+  caches_->approximated.clear();
   if (!rects.empty()) {
     const size_t layered = layer_->signatures.size();
     if (layered > 0) CopyLayer(target, rects);
+    caches_->approximate = roughMoves_;
     DrawItems(target, rects, layered, list.items.size());
+    caches_->approximate = false;
+  }
+  rough_ = std::move(caches_->approximated);
+  for (size_t i = layer_->signatures.size(); i < list.items.size(); ++i) {
+    for (const DrawQuad& q : *frame_->quads[i])
+      caches_->Note(q);
   }
   shown_ = frame_->marks;
   shownOn_ = target.pixels.data();
@@ -466,6 +608,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   frame_->list = nullptr;
   caches_->Evict();
   caches_->mips.EndFrame();
+  caches_->EndFrame();
 }
 
 }  // namespace engine

@@ -27,6 +27,10 @@ class SoftwareRenderer {
   void SetText(TextRasterizer* text) { text_ = text; }
   // The parts of the target the last frame drew; none when it looked like the one before.
   const std::vector<PixelRect>& Drawn() const { return drawn_; }
+  // For frames drawn one after another, every frame of the game: a picture that moved since the
+  // last frame is drawn roughly, from a copy in nearly its pose, and exactly once it stands
+  // still. Off, every frame is drawn exactly, as suits frames drawn after others were skipped.
+  void SetRoughMoves(bool on) { roughMoves_ = on; }
 
  private:
   struct Caches;
@@ -45,7 +49,9 @@ class SoftwareRenderer {
   std::unique_ptr<Frame> frame_;
   std::vector<std::vector<DrawQuad>> texts_;  // the quads of each text item this frame
   std::vector<ItemMark> shown_;               // the items of the frame in the target
-  const uint32_t* shownOn_ = nullptr;         // the target's pixels; null: draw them all
+  std::vector<PixelRect> rough_;              // drawn there from moving pictures, not exactly
+  bool roughMoves_ = false;
+  const uint32_t* shownOn_ = nullptr;  // the target's pixels; null: draw them all
   Color shownBackground_;
   std::vector<std::shared_ptr<const Image>> held_;
   std::vector<PixelRect> drawn_;

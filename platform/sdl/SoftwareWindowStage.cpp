@@ -35,7 +35,10 @@ void CopyOnto(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& 
 }  // namespace
 
 SoftwareWindowStage::SoftwareWindowStage(SDL_Window* window, engine::TextRasterizer* text)
-    : window_(window), software_(text) {}
+    : window_(window), software_(text) {
+  // The window draws every frame that differs from the last, one after another.
+  software_.SetRoughMoves(true);
+}
 
 void SoftwareWindowStage::OutputSize(int* width, int* height) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);

@@ -51,6 +51,21 @@ TEST(FrameDamageTest, DamageIsTheBoundsOfWhatChanged) {
   }
 }
 
+// Rectangles drawn roughly last frame are drawn again though nothing there changed.
+TEST(FrameDamageTest, RedrawnRectanglesJoinTheDamage) {
+  const PixelRect a{0, 0, 10, 10}, b{50, 50, 60, 60}, c{55, 55, 70, 70};
+  const std::vector<ItemMark> items = {{1, a}, {2, b}};
+  const std::vector<PixelRect> alone = Damage(items, items, kW, kH, {b});
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_TRUE(Same(alone[0], b));
+  const std::vector<PixelRect> merged = Damage(items, {{1, a}, {3, c}}, kW, kH, {b});
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_TRUE(Same(merged[0], PixelRect{50, 50, 70, 70}));
+  const std::vector<PixelRect> clamped = Damage(items, items, kW, kH, {PixelRect{190, -5, 220, 5}});
+  ASSERT_EQ(clamped.size(), 1u);
+  EXPECT_TRUE(Same(clamped[0], PixelRect{190, 0, 200, 5}));
+}
+
 TEST(FrameDamageTest, ManyRectanglesAreMergedDownToTheLimitCoveringThemAll) {
   std::vector<PixelRect> rects;
   for (int i = 0; i < 30; ++i)

@@ -49,6 +49,18 @@ std::shared_ptr<const engine::Sprite> Solid(int w, int h, uint32_t argb) {
   return sprite;
 }
 
+// A picture of one-pixel upright stripes, yellow and red by turns.
+std::shared_ptr<const engine::Sprite> Stripes(int w, int h) {
+  auto image = std::make_shared<Image>();
+  image->width = w;
+  image->height = h;
+  for (int i = 0; i < w * h; ++i)
+    image->pixels.push_back(i % 2 ? Argb(255, 255, 255, 0) : Argb(255, 200, 0, 0));
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->image = image;
+  return sprite;
+}
+
 // A 200 x 100 window over a camera of 100 pixels per unit with a black background.
 struct Scene {
   App app{AppConfig{1, 200, 100}};
@@ -163,9 +175,33 @@ int LargestDifference(const Image& x, const Image& y) {
   return most;
 }
 
+// The share of pixels of two pictures of one size that differ by more than 1 in some channel.
+double ShareDiffering(const Image& x, const Image& y) {
+  size_t differing = 0;
+  for (size_t i = 0; i < x.pixels.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      if (std::abs(Channel(x.pixels[i], shift) - Channel(y.pixels[i], shift)) > 1) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(differing) / static_cast<double>(x.pixels.size());
+}
+
+// A picture on the move is drawn roughly, from a copy in nearly its pose on whole pixels: its
+// edges a fraction of a pixel off, so differing by up to about half the step across them, on a
+// few pixels only; once it stands still a frame, the frame must look exactly like a fresh
+// renderer's drawing.
+constexpr int kMovingEdgeDifference = 128;
+constexpr double kMovingEdgeShare = 0.02;
+
 // One renderer drawing frame after frame into one picture redraws only what changed and keeps
 // the settled items in a composed layer; each frame must look like a fresh renderer's drawing.
-TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
+// Drawing moving pictures roughly, each frame may differ a little where they are, and every
+// third frame is drawn twice, as the scene stands still for a frame: the second drawing must
+// look like a fresh renderer's.
+void RedrawOnlyTheChanges(bool roughMoves) {
   Scene s;
   auto& back = s.Add(Solid(210, 110, Argb(255, 30, 90, 40)), {0, 0, 0}, -10);  // over the window
   s.Add(Solid(60, 40, Argb(255, 200, 180, 20)), {-0.55f, 0.2f, 0}, -5);        // settles
@@ -173,6 +209,9 @@ TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
   auto& turning = s.Add(Solid(20, 40, Argb(255, 255, 255, 255)), {0.6f, -0.1f, 0}, 2);
   auto& fading = s.Add(Solid(40, 20, Argb(255, 0, 0, 255)), {0.1f, 0.3f, 0}, 0);
   engine::SoftwareRenderer renderer(nullptr);
+  renderer.SetRoughMoves(roughMoves);
+  const int movingDifference = roughMoves ? kMovingEdgeDifference : 1;
+  const double movingShare = roughMoves ? kMovingEdgeShare : 0;
   Image kept;
   for (int frame = 0; frame < 80; ++frame) {
     moving.object().localPosition.x = -0.8f + frame * 0.0173f;
@@ -183,7 +222,55 @@ TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
     if (frame == 60) back.color = {0.8f, 1, 1, 1};  // a settled item changes
     renderer.Render(engine::BuildDrawList(s.app), kept);
     const Image fresh = s.Render();
-    ASSERT_LE(LargestDifference(kept, fresh), 1) << "frame " << frame;
+    ASSERT_LE(LargestDifference(kept, fresh), movingDifference) << "frame " << frame;
+    ASSERT_LE(ShareDiffering(kept, fresh), movingShare) << "frame " << frame;
+    if (frame % 3 != 2) continue;
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+    ASSERT_LE(LargestDifference(kept, fresh), 1) << "frame " << frame << " standing still";
+  }
+}
+
+TEST(SoftwareRendererTest, RedrawingOnlyTheChangesLooksLikeDrawingAfresh) {
+  RedrawOnlyTheChanges(false);
+}
+
+TEST(SoftwareRendererTest, RedrawingOnlyTheChangesWithRoughMovesLooksLikeDrawingAfreshWhenStill) {
+  RedrawOnlyTheChanges(true);
+}
+
+// A picture seen for the first time is drawn exactly at once, wherever it stands; one that moves
+// on from where it was is drawn roughly, and exactly again when it stops: one that turns as it
+// goes, and one that only slides, from where its edges fall on whole pixels to where they do not.
+TEST(SoftwareRendererTest, AMovingPictureIsDrawnExactlyWhereItStops) {
+  struct Motion {
+    const char* what;
+    float turn, turnStep;
+    engine::Vec3 step;
+  };
+  const Motion motions[] = {{"turning", 20, 3, {0.0137f, 0, 0}},
+                            {"sliding", 0, 0, {0.0137f, 0.0043f, 0}}};
+  for (const Motion& m : motions) {
+    Scene s;
+    s.Add(Solid(200, 100, Argb(255, 0, 0, 255)), {0, 0, 0}, 0);
+    // Drawn smaller than it is, the exact copy's filter shows in the stripes.
+    auto& card = s.Add(Stripes(60, 80), {-0.3037f, 0.1f, 0}, 1);
+    card.size = {0.3f, 0.4f};
+    card.object().localEulerAngles.z = m.turn;
+    engine::SoftwareRenderer renderer(nullptr);
+    renderer.SetRoughMoves(true);
+    Image kept;
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+    EXPECT_EQ(kept.pixels, s.Render().pixels) << m.what << ", first seen";
+    for (int step = 1; step <= 3; ++step) {
+      card.object().localPosition = card.object().localPosition + m.step;
+      card.object().localEulerAngles.z += m.turnStep;
+      renderer.Render(engine::BuildDrawList(s.app), kept);
+    }
+    const Image fresh = s.Render();
+    EXPECT_NE(kept.pixels, fresh.pixels) << m.what << ", on the move";
+    EXPECT_LE(LargestDifference(kept, fresh), kMovingEdgeDifference) << m.what;
+    renderer.Render(engine::BuildDrawList(s.app), kept);
+    EXPECT_EQ(kept.pixels, fresh.pixels) << m.what << ", stopped";
   }
 }
 
