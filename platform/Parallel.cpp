@@ -60,8 +60,10 @@ class Pool {
     inPool = true;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      wake_.wait(lock, [&] { return Wanting() != nullptr; });
-      Job* job = Wanting();
+      // The job is kept as found: its pieces are taken outside the lock, so asking again could
+      // find it finished.
+      Job* job = nullptr;
+      wake_.wait(lock, [&] { return (job = Wanting()) != nullptr; });
       ++job->helpers;
       lock.unlock();
       job->RunPieces();

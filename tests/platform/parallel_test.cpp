@@ -30,6 +30,26 @@ TEST(ParallelTest, EveryPieceIsDoneOnceEvenFromSeveralCallersAndFromInsideThePoo
     ASSERT_EQ(done[i].load(), 1) << "piece " << i;
 }
 
+// Many small calls at once from several threads: helpers wake for calls that others finish
+// meanwhile, which once left a helper holding a call that had gone.
+TEST(ParallelTest, ManySmallCallsFromSeveralThreadsAllFinish) {
+  constexpr int kCalls = 3000;
+  std::atomic<long> pieces{0};
+  auto caller = [&] {
+    for (int c = 0; c < kCalls; ++c)
+      engine::OnAllCores(2 + c % 3, [&](size_t) { ++pieces; });
+  };
+  std::thread a(caller), b(caller), c(caller);
+  caller();
+  a.join();
+  b.join();
+  c.join();
+  long expected = 0;
+  for (int c = 0; c < kCalls; ++c)
+    expected += 2 + c % 3;
+  EXPECT_EQ(pieces.load(), 4 * expected);
+}
+
 TEST(ParallelTest, NoMoreThreadsTakePartThanAskedFor) {
   for (unsigned threads : {1U, 2U, 3U}) {
     std::atomic<int> now{0}, most{0};
