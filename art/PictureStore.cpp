@@ -217,8 +217,9 @@ std::optional<engine::Image> Read(std::string_view path, int width, int height) 
   const std::filesystem::path file = FileFor(path, width, height);
   if (file.empty() || width <= 0 || height <= 0) return std::nullopt;
   const size_t count = static_cast<size_t>(width) * height, bytes = count * sizeof(uint32_t);
-  std::shared_ptr<engine::FileMapping> mapped = engine::FileMapping::Open(file);
-  if (!mapped || mapped->size() != sizeof(Header) + bytes) return std::nullopt;
+  std::shared_ptr<engine::FileMapping> mapped =
+      engine::FileMapping::Open(file, sizeof(Header) + bytes);
+  if (!mapped) return std::nullopt;
   Header h{};
   std::memcpy(&h, mapped->data(), sizeof h);
   if (!Matches(h, kMagic) || h.width != width || h.height != height) return std::nullopt;

@@ -8,12 +8,13 @@
 
 namespace engine {
 
-std::shared_ptr<FileMapping> FileMapping::Open(const std::filesystem::path& file) {
+std::shared_ptr<FileMapping> FileMapping::Open(const std::filesystem::path& file, size_t size) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
   void* data = MAP_FAILED;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      (size == 0 || static_cast<size_t>(st.st_size) == size)) {
     // Populated at once: one call instead of a fault for every few pages read.
     data = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
                   fd, 0);

@@ -65,6 +65,9 @@ TEST(FileMappingTest, MapsAWholeFileAndNothingElse) {
   fs::create_directories(folder);
   for (const fs::path& p : {Temp("missing"), empty, folder})
     EXPECT_EQ(FileMapping::Open(p), nullptr) << p;
+  // Of another size than asked for: refused before it is mapped.
+  EXPECT_EQ(FileMapping::Open(file, mapped->size() + 1), nullptr);
+  EXPECT_NE(FileMapping::Open(file, mapped->size()), nullptr);
   fs::remove(file);
   fs::remove(empty);
   fs::remove(folder);
