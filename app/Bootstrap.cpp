@@ -99,8 +99,9 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
     dataFolder = folder.path;
     OpenPictureFolder(config.shared, dataFolder);
     if (!config.firstScene.empty()) {
-      s->warmer_ = std::make_unique<art::ResourceWarmer>(art::FirstPictures(config.firstScene));
       s->warmedScene_ = config.firstScene;
+      s->warmedPictures_ = art::FirstPictures(config.firstScene);
+      s->warmer_ = std::make_unique<art::ResourceWarmer>(s->warmedPictures_);
     }
   }
   s->fonts_ = std::make_unique<text::TtfText>();
@@ -134,8 +135,11 @@ void Session::Run(engine::Driver& driver, const std::string& scene) {
   // than one after another as its objects ask for them. Known at the start, they are being read
   // already, and the scene goes on meanwhile: a picture it asks for before it is read is waited
   // for, not read twice.
-  std::vector<std::string> first = art::FirstPictures(scene);
-  if (scene != warmedScene_) art::WarmResources(first);
+  std::vector<std::string> first = warmedPictures_;
+  if (scene != warmedScene_) {
+    first = art::FirstPictures(scene);
+    art::WarmResources(first);
+  }
   app_->scenes().LoadSceneImmediately(scene);
   engine::SceneObject& recorder = app_->scenes().persistent().CreateObject("FirstPictures");
   auto& recording = recorder.AddComponent<FirstPicturesRecorder>();

@@ -83,6 +83,7 @@ class Session {
   std::unique_ptr<engine::App> app_;
   std::unique_ptr<art::ResourceWarmer> warmer_;  // reading the first scene's pictures
   std::string warmedScene_;
+  std::vector<std::string> warmedPictures_;  // the list read for it, kept for its recorder
 };
 
 // The house ads as CRIBBAGE_ADS (always, never or random) and CRIBBAGE_AD_REVENUE (per

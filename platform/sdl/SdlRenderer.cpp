@@ -171,10 +171,7 @@ void SdlRenderer::ReadBack(engine::Image* out) {
                            w * 4) != 0) {
     engine::Log::Warning(std::string("cannot read the window's pixels: ") + SDL_GetError());
     *out = {};
-    return;
   }
-  for (uint32_t& p : out->pixels)
-    p |= 0xff000000u;  // the window is opaque whatever the back buffer keeps in alpha
 }
 
 void SdlRenderer::Present() {

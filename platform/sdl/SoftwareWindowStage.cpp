@@ -84,8 +84,6 @@ void SoftwareWindowStage::ReadBack(engine::Image* out) {
   SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                     surface->pitch, SDL_PIXELFORMAT_ARGB8888, out->pixels.data(), surface->w * 4);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  for (uint32_t& p : out->pixels)
-    p |= 0xff000000u;  // the window is opaque whatever the surface keeps in alpha
 }
 
 void SoftwareWindowStage::Present() {

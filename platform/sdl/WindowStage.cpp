@@ -14,6 +14,8 @@ void WindowStage::Run(engine::App& app) {
   Draw(app, list, !valid_);
   if (capture_) {
     ReadBack(capture_);
+    for (uint32_t& p : capture_->pixels)
+      p |= 0xff000000u;  // the window is opaque whatever its pixels keep in alpha
     capture_ = nullptr;
   }
   Present();

@@ -38,7 +38,8 @@ class WindowStage : public engine::FrameStage {
  protected:
   // Draws the frame's list; `whole`: the window lost what it showed, every pixel is shown again.
   virtual void Draw(engine::App& app, const engine::DrawList& list, bool whole) = 0;
-  // The drawn frame as the window will show it, opaque, into `out` (empty if it cannot be had).
+  // The drawn frame as the window will show it into `out` (empty if it cannot be had); the
+  // caller makes it opaque.
   virtual void ReadBack(engine::Image* out) = 0;
   // Puts the drawn frame on the window.
   virtual void Present() = 0;
