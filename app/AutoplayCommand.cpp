@@ -288,7 +288,8 @@ bot::MenuGame PlayDirect(const Options& o, app::Session& session, uint64_t seed)
   if (!resumed) PlaceBet(prefs, o);
   bot::BotDriver driver(StyleFor(o, seed), {});
   if (o.killAt) driver.afterFrame = KillerAt(IngameSave::SaveLoad(folder).Path(), *o.killAt);
-  session.Run(driver, scenes::kIngame);
+  session.OpenScene(scenes::kIngame);
+  session.Run(driver);
   result.started = true;
   result.stake = kDirectBet;
   result.game = driver.record();
@@ -300,7 +301,8 @@ bot::MenuGame PlayDirect(const Options& o, app::Session& session, uint64_t seed)
 // The first game starts as the app does, in the first scene; the others at the menu it left.
 bot::MenuGame PlayFromMenu(const Options& o, app::Session& session, uint64_t seed, bool first) {
   bot::MenuDriver driver(StyleFor(o, seed), {}, {o.difficulty, o.bet});
-  session.Run(driver, first ? scenes::kFirst : scenes::kMain);
+  session.OpenScene(first ? scenes::kFirst : scenes::kMain);
+  session.Run(driver);
   return driver.result();
 }
 

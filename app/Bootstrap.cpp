@@ -128,7 +128,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   return s;
 }
 
-void Session::Run(engine::Driver& driver, const std::string& scene) {
+void Session::OpenScene(const std::string& scene) {
   // The first scene makes the run's objects itself; any other scene opened first finds them.
   if (scene != scenes::kFirst) scenes::CreateRunObjects(*app_);
   // The pictures this scene showed first last time, and the sounds, are made side by side rather
@@ -145,6 +145,9 @@ void Session::Run(engine::Driver& driver, const std::string& scene) {
   auto& recording = recorder.AddComponent<FirstPicturesRecorder>();
   recording.scene = scene;
   recording.previous = std::move(first);
+}
+
+void Session::Run(engine::Driver& driver) {
   driver.Run(*app_);
 }
 

@@ -69,8 +69,10 @@ class Session {
 
   engine::App& app() { return *app_; }
   engine::ads::HouseAds& ads() { return *ads_; }
-  // Opens the scene and runs the app on the driver (the window, or headless) until it ends.
-  void Run(engine::Driver& driver, const std::string& scene);
+  // Opens the scene the app begins with: it is built, its first frame not yet run.
+  void OpenScene(const std::string& scene);
+  // Runs the app on the driver (the window, or headless) until it ends.
+  void Run(engine::Driver& driver);
   text::TtfText& fonts() { return *fonts_; }
 
  private:

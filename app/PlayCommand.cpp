@@ -10,6 +10,7 @@
 #include "app/Bootstrap.h"
 #include "app/Command.h"
 #include "app/GameCommands.h"
+#include "platform/headless/FirstFrame.h"
 #include "platform/headless/Png.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/SceneNames.h"
@@ -63,6 +64,27 @@ int NoDisplay(const std::string& why) {
   return app::kExitUsage;
 }
 
+// What the start makes while the window opens: the session, its first scene and that scene's
+// first frame, or the player's line on why not.
+struct Started {
+  std::unique_ptr<app::Session> session;
+  std::unique_ptr<engine::DrawnFrame> firstFrame;
+  std::string error;
+};
+
+Started StartGame(const app::BootConfig& boot, std::string* scene) {
+  Started s;
+  s.session = app::Session::Start(boot, &s.error);
+  if (!s.session) return s;
+  engine::App& game = s.session->app();
+  if (scene->empty()) *scene = app::DefaultScene(game);
+  s.error = app::UnknownSceneError(game, *scene);
+  if (!s.error.empty()) return s;
+  s.session->OpenScene(*scene);
+  s.firstFrame = engine::DrawFirstFrame(game, &s.session->fonts());
+  return s;
+}
+
 int RunPlay(const std::vector<std::string>& args) {
   Options o;
   std::string error = Parse(args, &o);
@@ -74,25 +96,20 @@ int RunPlay(const std::vector<std::string>& args) {
   engine::Image capture;
   const char* capturePath = std::getenv(kCaptureVariable);
   if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
-  // The data folder, the store, the fonts and the scenes are made on a thread of their own while
-  // the window opens: neither waits for the other. A session that cannot start is said first.
-  std::string sessionError;
-  auto starting = std::async(std::launch::async, [&o, &sessionError] {
-    return app::Session::Start(o.boot, &sessionError);
-  });
+  // The data folder, the store, the fonts, the scenes, and the first scene with its first frame
+  // are made on a thread of their own while the window opens: neither waits for the other. A
+  // session that cannot start is said first.
+  auto starting = std::async(std::launch::async, [&o] { return StartGame(o.boot, &o.scene); });
   auto window = sdl::SdlPlatform::Open(o.window, nullptr, &error);
-  std::unique_ptr<app::Session> session = starting.get();
-  if (!session) return app::UsageError(kName, sessionError);
+  Started started = starting.get();
+  if (!started.session) return app::UsageError(kName, started.error);
   if (!window) return NoDisplay(error);
-  window->SetText(&session->fonts());
-  engine::App& game = session->app();
-  if (o.scene.empty()) o.scene = app::DefaultScene(game);
-  error = app::UnknownSceneError(game, o.scene);
-  if (!error.empty()) return app::UsageError(kName, error);
-
+  if (!started.error.empty()) return app::UsageError(kName, started.error);
+  window->SetText(&started.session->fonts());
   // A window that keeps the pictures as textures needs their pixels no more once drawn.
-  if (window->KeepsPictures()) game.resources().LendPixels();
-  session->Run(*window, o.scene);
+  if (window->KeepsPictures()) started.session->app().resources().LendPixels();
+  window->SetFirstFrame(std::move(started.firstFrame));
+  started.session->Run(*window);
   window.reset();
   if (o.window.capture && !engine::WritePng(capture, capturePath, &error)) {
     return app::UsageError(kName, error);

@@ -67,7 +67,8 @@ int RunScreenshot(const std::vector<std::string>& args) {
 
   engine::Image shot;
   engine::HeadlessDriver driver({o.frames, &shot}, &session->fonts());
-  session->Run(driver, o.scene);
+  session->OpenScene(o.scene);
+  session->Run(driver);
   if (!engine::WritePng(shot, o.out, &error)) return app::UsageError(kName, error);
   std::printf("wrote %s: scene %s, %dx%d, after %d frame%s\n", o.out.c_str(), o.scene.c_str(),
               shot.width, shot.height, driver.framesRun(), driver.framesRun() == 1 ? "" : "s");

@@ -317,6 +317,21 @@ double SdlPlatform::Rest(engine::App& app, unsigned long long frameStart) {
   return Seconds(SDL_GetPerformanceCounter() - before);
 }
 
+// The frame drawn before the window opened, shown as its first when the window can take it over.
+// Its sounds are played either way, once it is shown: the first sound waits for the device.
+bool SdlPlatform::ShowFirstFrame(engine::App& app) {
+  std::unique_ptr<engine::DrawnFrame> first = std::move(first_);
+  if (!first) return false;
+  const bool fits =
+      app.screenWidth() == first->pixels.width && app.screenHeight() == first->pixels.height;
+  if (fits && options_.quitAfterFrames == 1 && options_.capture)
+    stage_->CaptureNextFrame(options_.capture);
+  const bool shown = fits && stage_->ShowDrawn(*first);
+  if (shown) LogFirstFrameShown();
+  first->sounds.PlayInto(*audio_);
+  return shown;
+}
+
 void SdlPlatform::Run(engine::App& app) {
   // Shown, and the sound device opened (on a thread of its own), once there is a game to run.
   SDL_ShowWindow(window_);
@@ -325,9 +340,11 @@ void SdlPlatform::Run(engine::App& app) {
   app.SetRenderStage(stage_.get());
   app.SetAudioDevice(audio_.get());
   app.services().SetBrowser(&browser_);
+  int frame = ShowFirstFrame(app) ? 2 : 1;
+  const int limit = options_.quitAfterFrames;
   Uint64 last = SDL_GetPerformanceCounter();
   double slept = 0;  // of the time since the last frame, what Rest slept on purpose
-  for (int frame = 1; !quit_ && !app.quitRequested(); ++frame) {
+  for (; !quit_ && !app.quitRequested() && !(limit > 0 && frame > limit); ++frame) {
     Uint64 start = SDL_GetPerformanceCounter();
     Pump(app);
     if (quit_) break;

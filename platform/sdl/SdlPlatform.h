@@ -8,6 +8,7 @@
 #include "platform/DrawList.h"
 #include "platform/Driver.h"
 #include "platform/Image.h"
+#include "platform/headless/FirstFrame.h"
 #include "platform/sdl/DesktopBrowser.h"
 
 struct SDL_Window;
@@ -63,12 +64,17 @@ class SdlPlatform final : public engine::Driver {
   // Text from now on is drawn through `text` (not owned), for a window opened before the fonts
   // were ready.
   void SetText(engine::TextRasterizer* text);
+  // The app's first frame, drawn while the window opened (engine::DrawFirstFrame): Run shows it
+  // first and plays its sounds, or, when the window cannot take it over (another size, drawing
+  // by textures), plays its sounds and draws the next frame as the first.
+  void SetFirstFrame(std::unique_ptr<engine::DrawnFrame> frame) { first_ = std::move(frame); }
 
  private:
   SdlPlatform() = default;
   void Pump(engine::App& app);
   void OnWindowEvent(engine::App& app, int event);
   void UpdateScreenSize(engine::App& app);
+  bool ShowFirstFrame(engine::App& app);
   void ToggleFullscreen();
   void Pace(engine::App& app, unsigned long long frameStart);
   double Rest(engine::App& app, unsigned long long frameStart);
@@ -78,6 +84,7 @@ class SdlPlatform final : public engine::Driver {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowStage> stage_;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<engine::DrawnFrame> first_;
   DesktopBrowser browser_;
   bool quit_ = false;
   bool minimised_ = false;

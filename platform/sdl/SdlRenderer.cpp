@@ -174,6 +174,22 @@ void SdlRenderer::ReadBack(engine::Image* out) {
   }
 }
 
+// A frame the software renderer drew before the window opened is shown as one picture; the
+// frames after it are drawn picture by picture, as ever.
+bool SdlRenderer::Adopt(engine::DrawnFrame& frame) {
+  int w = 0, h = 0;
+  OutputSize(&w, &h);
+  if (frame.pixels.width != w || frame.pixels.height != h) return false;
+  SDL_Texture* whole =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!whole) return false;
+  const bool drawn = SDL_UpdateTexture(whole, nullptr, frame.pixels.pixels.data(), w * 4) == 0 &&
+                     SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE) == 0 &&
+                     SDL_RenderCopy(renderer_, whole, nullptr, nullptr) == 0;
+  SDL_DestroyTexture(whole);  // SDL finishes what it queued with the texture first
+  return drawn;
+}
+
 void SdlRenderer::Present() {
   SDL_RenderPresent(renderer_);
 }

@@ -49,6 +49,7 @@ class SdlRenderer final : public WindowStage {
   void MakeLevels(Texture& t, const engine::Image& pixels, int level);
   SDL_Texture* Upload(const engine::Image& pixels);
   void Draw(engine::App& app, const engine::DrawList& list, bool whole) override;
+  bool Adopt(engine::DrawnFrame& frame) override;
   void ReadBack(engine::Image* out) override;
   void Present() override;
   void Shown() override;

@@ -35,9 +35,9 @@ void CopyOnto(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& 
 }  // namespace
 
 SoftwareWindowStage::SoftwareWindowStage(SDL_Window* window, engine::TextRasterizer* text)
-    : window_(window), software_(text) {
+    : window_(window), software_(std::make_unique<engine::SoftwareRenderer>(text)) {
   // The window draws every frame that differs from the last, one after another.
-  software_.SetRoughMoves(true);
+  software_->SetRoughMoves(true);
 }
 
 void SoftwareWindowStage::OutputSize(int* width, int* height) {
@@ -47,7 +47,7 @@ void SoftwareWindowStage::OutputSize(int* width, int* height) {
 }
 
 void SoftwareWindowStage::Draw(engine::App&, const engine::DrawList& list, bool whole) {
-  software_.Render(list, frame_);
+  software_->Render(list, frame_);
   changed_.clear();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) {
@@ -59,11 +59,28 @@ void SoftwareWindowStage::Draw(engine::App&, const engine::DrawList& list, bool 
   if (whole) {
     changed_.push_back(all);
   } else {
-    for (const engine::PixelRect& p : software_.Drawn()) {
+    for (const engine::PixelRect& p : software_->Drawn()) {
       SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0}, in{};
       if (SDL_IntersectRect(&r, &all, &in)) changed_.push_back(in);
     }
   }
+  CopyChanged(surface);
+}
+
+// A frame drawn before the window opened, by a renderer that draws as this stage's does.
+bool SoftwareWindowStage::Adopt(engine::DrawnFrame& frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !frame.renderer || frame.pixels.width != surface->w ||
+      frame.pixels.height != surface->h)
+    return false;
+  software_ = std::move(frame.renderer);
+  frame_ = std::move(frame.pixels);  // its pixels stay where the renderer drew them
+  changed_.assign(1, SDL_Rect{0, 0, frame_.width, frame_.height});
+  CopyChanged(surface);
+  return true;
+}
+
+void SoftwareWindowStage::CopyChanged(SDL_Surface* surface) {
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   for (const SDL_Rect& r : changed_)
     CopyOnto(surface, frame_, r);

@@ -2,6 +2,7 @@
 // draws the frame, and what changed is copied onto the window's surface.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Image.h"
@@ -10,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace sdl {
 
@@ -24,16 +26,19 @@ class SoftwareWindowStage final : public WindowStage {
   SoftwareWindowStage(SDL_Window* window, engine::TextRasterizer* text);
 
   bool KeepsPictures() const override { return false; }
-  void SetText(engine::TextRasterizer* text) override { software_.SetText(text); }
+  void SetText(engine::TextRasterizer* text) override { software_->SetText(text); }
   void OutputSize(int* width, int* height) override;
 
  private:
   void Draw(engine::App& app, const engine::DrawList& list, bool whole) override;
+  bool Adopt(engine::DrawnFrame& frame) override;
+  // Copies what changed_ names of the frame onto the window's surface.
+  void CopyChanged(SDL_Surface* surface);
   void ReadBack(engine::Image* out) override;
   void Present() override;
 
   SDL_Window* window_;
-  engine::SoftwareRenderer software_;
+  std::unique_ptr<engine::SoftwareRenderer> software_;
   engine::Image frame_;
   std::vector<SDL_Rect> changed_;  // of the window, drawn since the last present
 };

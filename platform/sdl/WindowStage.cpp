@@ -10,8 +10,18 @@ void WindowStage::Run(engine::App& app) {
   // nothing; the picture on the window stays as it is.
   const uint64_t signature = engine::Signature(list);
   if (valid_ && signature == shown_ && !capture_) return;
-  ++framesDrawn_;
   Draw(app, list, !valid_);
+  Show(signature);
+}
+
+bool WindowStage::ShowDrawn(engine::DrawnFrame& frame) {
+  if (hidden_ || !Adopt(frame)) return false;
+  Show(frame.signature);
+  return true;
+}
+
+void WindowStage::Show(uint64_t signature) {
+  ++framesDrawn_;
   if (capture_) {
     ReadBack(capture_);
     for (uint32_t& p : capture_->pixels)

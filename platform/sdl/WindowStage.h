@@ -6,6 +6,7 @@
 #include "platform/App.h"
 #include "platform/DrawList.h"
 #include "platform/Image.h"
+#include "platform/headless/FirstFrame.h"
 
 namespace sdl {
 
@@ -18,6 +19,9 @@ class WindowStage : public engine::FrameStage {
   WindowStage& operator=(const WindowStage&) = delete;
 
   void Run(engine::App& app) final;
+  // Shows a frame drawn before the window opened as the window's first, when this stage can take
+  // it over with the renderer that drew it; false leaves it unused, for Run to draw the next.
+  bool ShowDrawn(engine::DrawnFrame& frame);
 
   // While hidden (minimised) frames are not drawn.
   void SetHidden(bool hidden) { hidden_ = hidden; }
@@ -41,12 +45,16 @@ class WindowStage : public engine::FrameStage {
   // The drawn frame as the window will show it into `out` (empty if it cannot be had); the
   // caller makes it opaque.
   virtual void ReadBack(engine::Image* out) = 0;
+  // Takes `frame` and its renderer over as if this stage had drawn it, when it fits the window.
+  virtual bool Adopt(engine::DrawnFrame&) { return false; }
   // Puts the drawn frame on the window.
   virtual void Present() = 0;
   // After the frame is on the window: a chance to let go of what went unused.
   virtual void Shown() {}
 
  private:
+  void Show(uint64_t signature);
+
   bool hidden_ = false;
   engine::Image* capture_ = nullptr;
   bool valid_ = false;
