@@ -72,7 +72,8 @@ struct Started {
   std::string error;
 };
 
-Started StartGame(const app::BootConfig& boot, std::string* scene) {
+Started StartGame(const app::BootConfig& boot, std::string* scene,
+                  std::future<engine::Image>& canvas) {
   Started s;
   s.session = app::Session::Start(boot, &s.error);
   if (!s.session) return s;
@@ -81,7 +82,7 @@ Started StartGame(const app::BootConfig& boot, std::string* scene) {
   s.error = app::UnknownSceneError(game, *scene);
   if (!s.error.empty()) return s;
   s.session->OpenScene(*scene);
-  s.firstFrame = engine::DrawFirstFrame(game, &s.session->fonts());
+  s.firstFrame = engine::DrawFirstFrame(game, &s.session->fonts(), canvas.get());
   return s;
 }
 
@@ -99,7 +100,11 @@ int RunPlay(const std::vector<std::string>& args) {
   // The data folder, the store, the fonts, the scenes, and the first scene with its first frame
   // are made on a thread of their own while the window opens: neither waits for the other. A
   // session that cannot start is said first.
-  auto starting = std::async(std::launch::async, [&o] { return StartGame(o.boot, &o.scene); });
+  // The first frame's memory is made ready on a core of its own meanwhile.
+  auto canvas =
+      std::async(std::launch::async, engine::FrameCanvas, o.window.width, o.window.height);
+  auto starting =
+      std::async(std::launch::async, [&o, &canvas] { return StartGame(o.boot, &o.scene, canvas); });
   auto window = sdl::SdlPlatform::Open(o.window, nullptr, &error);
   Started started = starting.get();
   if (!started.session) return app::UsageError(kName, started.error);

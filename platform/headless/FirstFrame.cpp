@@ -1,6 +1,8 @@
 // The first frame drawn before its window opens.
 #include "platform/headless/FirstFrame.h"
 
+#include <cstddef>
+
 #include "platform/DrawList.h"
 
 namespace engine {
@@ -30,10 +32,23 @@ void HeldAudio::PlayInto(AudioDevice& device) {
   held_.clear();
 }
 
-std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text) {
+Image FrameCanvas(int width, int height) {
+  constexpr size_t kPixelsPerPage = 4096 / sizeof(uint32_t);
+  Image canvas;
+  canvas.width = width;
+  canvas.height = height;
+  canvas.pixels.ResizeForOverwrite(static_cast<size_t>(width) * height);
+  uint32_t* pixels = canvas.pixels.data();
+  for (size_t i = 0; i < canvas.pixels.size(); i += kPixelsPerPage)
+    pixels[i] = 0;
+  return canvas;
+}
+
+std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text, Image canvas) {
   // A game playing itself up to a saved point draws nothing; its frames are the window's.
   if (app.fastForward()) return nullptr;
   auto drawn = std::make_unique<DrawnFrame>();
+  drawn->pixels = std::move(canvas);
   drawn->renderer = std::make_unique<SoftwareRenderer>(text);
   drawn->renderer->SetRoughMoves(true);
   DrawnFrameStage stage(*drawn);

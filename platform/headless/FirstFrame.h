@@ -38,10 +38,15 @@ struct DrawnFrame {
   HeldAudio sounds;        // asked for during the frame
 };
 
+// Memory for a frame of `width` x `height` whose pages are touched already, so that drawing into
+// it does not wait for the system to make them: made on a spare core while a start does more.
+Image FrameCanvas(int width, int height);
+
 // Runs the app's first frame with no window: drawn at the app's screen size by a renderer that
 // draws frames one after another, as a window does, through `text` (not owned), its sounds held.
+// The frame is drawn into `canvas` (see FrameCanvas) if it has the room.
 // The window that opens meanwhile shows it, so neither waits for the other. Null, with no frame
 // run, while the app fast-forwards a saved game.
-std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text);
+std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text, Image canvas = {});
 
 }  // namespace engine
