@@ -238,20 +238,23 @@ TEST(PlayCommandTest, TheWindowShowsWhatTheScreenshotShows) {
   // which costs a few steps; a frame missing its cards or art costs far more.
   constexpr double kSame = 5.0;
   EXPECT_GT(BlockDifference(flat, b), 4 * kSame);
-  for (const char* drawing : {"frames", "textures"}) {
-    Result play = RunCribbage(
-        {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
-         std::string("CRIBBAGE_WINDOW_DRAWING=") + drawing,
-         "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
-        {"play", "--scene", "gallery", "--size", "640x360", "--frames", "2", "--data-dir", data});
+  // One frame: the one drawn while the window opened, which the window takes over.
+  for (const auto& [drawing, frames] : {std::pair{"frames", "2"}, std::pair{"textures", "2"},
+                                        std::pair{"frames", "1"}, std::pair{"textures", "1"}}) {
+    Result play = RunCribbage({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                               std::string("CRIBBAGE_WINDOW_DRAWING=") + drawing,
+                               "CRIBBAGE_WINDOW_CAPTURE=" + windowShot.string()},
+                              {"play", "--scene", "gallery", "--size", "640x360", "--frames",
+                               frames, "--data-dir", data});
     ASSERT_EQ(play.status, 0) << drawing << ": " << play.err;
     const Png a = Read(windowShot);
     ASSERT_EQ(a.width, 640) << drawing;
     ASSERT_EQ(a.height, 360) << drawing;
     ASSERT_EQ(b.pixels.size(), a.pixels.size()) << drawing;
     EXPECT_LT(BlockDifference(a, b), kSame) << drawing;
-    // Drawn by the same renderer, frame by frame the window shows the screenshot's very pixels.
-    if (std::string(drawing) == "frames") {
+    // Drawn by the same renderer, frame by frame the window shows the screenshot's very pixels;
+    // so does a first frame drawn before the window opened, whatever the window draws with.
+    if (std::string(drawing) == "frames" || std::string(frames) == "1") {
       EXPECT_LT(BlockDifference(a, b), 0.01);
     }
     fs::remove(windowShot);
