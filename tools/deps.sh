@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, once, when any is missing.
 set -euo pipefail
+# The game links the SDL2, SDL2_ttf, SQLite, Cairo, pixman and fontconfig archives these ship.
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev libsqlite3-dev
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev libsqlite3-dev libpixman-1-dev libfontconfig-dev
   nlohmann-json3-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()
