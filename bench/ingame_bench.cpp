@@ -339,23 +339,37 @@ struct Opened {
   }
 };
 
+// Removes the renderer's copies from the picture folder, leaving the pictures.
+void RemoveKeptCopies(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("copy.", 0) == 0) copies.push_back(entry.path());
+  }
+  for (const auto& file : copies)
+    std::filesystem::remove(file);
+}
+
+// How a first frame finds the renderer's copies.
+enum class Copies { Kept, ToKeep, None };
+
 // The first frame of a warm start: the game scene at 1280x720 drawn by a new software renderer
-// into a new target, its pictures (and with `kept`, the renderer's copies) read from a kept
-// picture folder, in copies of one frame into fresh memory. Large blocks are taken fresh from the
-// system each time, as at a start.
-void IngameFirstFrame(benchmark::State& state, bool kept) {
+// into a new target, its pictures read from a kept picture folder, in copies of one frame into
+// fresh memory. The renderer's copies are read from the folder (Kept), made and kept there
+// (ToKeep, as on the first start of a new version) or made and not kept (None). Large blocks are
+// taken fresh from the system each time, as at a start.
+void IngameFirstFrame(benchmark::State& state, Copies copying) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("ingame_bench_" + std::to_string(getpid()));
   art::UsePictureFolder(folder);
   art::ClearPictureCache();
-  art::StoredCopies copies;
   {
-    // The cold run before a warm start fills the folder.
+    // The cold run before a warm start fills the folder (its copies written by the block's end).
+    art::StoredCopies written;
     Opened cold;
     engine::SoftwareRenderer renderer(&cold.fonts);
-    renderer.SetKeptCopies(&copies);
+    renderer.SetKeptCopies(&written);
     engine::Image target;
     renderer.Render(cold.list, target);
   }
@@ -363,16 +377,21 @@ void IngameFirstFrame(benchmark::State& state, bool kept) {
   for (auto _ : state) {
     state.PauseTiming();
     art::ClearPictureCache();
+    if (copying == Copies::ToKeep) RemoveKeptCopies(folder);
     auto opened = std::make_unique<Opened>();
     auto fonts = std::make_unique<text::TtfText>();
     state.ResumeTiming();
     const double start = WallSeconds();
+    auto copies = std::make_unique<art::StoredCopies>();
     engine::SoftwareRenderer renderer(fonts.get());
-    if (kept) renderer.SetKeptCopies(&copies);
+    if (copying != Copies::None) renderer.SetKeptCopies(copies.get());
     engine::Image target;
     renderer.Render(opened->list, target);
     benchmark::DoNotOptimize(target.pixels.data());
     frames.push_back(WallSeconds() - start);
+    state.PauseTiming();
+    copies.reset();  // the copies written
+    state.ResumeTiming();
   }
   art::StopUsingPictureFolder();
   art::ClearPictureCache();
@@ -383,10 +402,13 @@ void IngameFirstFrame(benchmark::State& state, bool kept) {
   state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
   state.counters["median_in_copies"] = frames[frames.size() / 2] / copy;
 }
-BENCHMARK_CAPTURE(IngameFirstFrame, KeptCopies1280x720, true)
+BENCHMARK_CAPTURE(IngameFirstFrame, KeptCopies1280x720, Copies::Kept)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kFirstFrameRepetitions);
-BENCHMARK_CAPTURE(IngameFirstFrame, NoKeptCopies1280x720, false)
+BENCHMARK_CAPTURE(IngameFirstFrame, CopiesToKeep1280x720, Copies::ToKeep)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFirstFrameRepetitions);
+BENCHMARK_CAPTURE(IngameFirstFrame, NoKeptCopies1280x720, Copies::None)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kFirstFrameRepetitions);
 

@@ -1,6 +1,7 @@
 // Where the software renderer keeps its scaled copies of large pictures between runs.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ class KeptCopies {
   // The copy kept under `name`, when it is whole and of this size; nothing for a copy that is
   // missing, stale or damaged, which is then drawn afresh and kept again.
   virtual std::optional<Image> Find(std::string_view name, int width, int height) = 0;
-  virtual void Keep(std::string_view name, const Image& copy) = 0;
+  // Keeps the copy, which stays unchanged: it may be written after the call returns.
+  virtual void Keep(std::string_view name, std::shared_ptr<const Image> copy) = 0;
 };
 
 // The part of a kept copy's name that changes with the way copies are drawn: this renderer's

@@ -369,7 +369,7 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
     Resample(SurfaceFor(level.image, key.colour), m,
              {level.srcX0, level.srcY0, level.srcX1, level.srcY1}, *s.copy, kResampleBandRows,
              key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-    if (!name.empty()) kept->Keep(name, *s.copy);
+    if (!name.empty()) kept->Keep(name, s.copy);
   }
   // An opaque copy is then copied over what lies under it, not blended: the same pixels.
   s.surface = WrapSource(*s.copy);

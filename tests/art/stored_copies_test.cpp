@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "art/ArtLibrary.h"
@@ -38,6 +39,11 @@ class StoredCopiesTest : public testing::Test {
     art::StopUsingPictureFolder();
     fs::remove_all(folder_);
   }
+  // Keeps the copy and waits until it is written.
+  static void Keep(const engine::Image& copy) {
+    art::StoredCopies keeping;
+    keeping.Keep(kName, std::make_shared<const engine::Image>(copy));
+  }
   fs::path folder_;
   art::StoredCopies copies_;
 };
@@ -45,7 +51,7 @@ class StoredCopiesTest : public testing::Test {
 TEST_F(StoredCopiesTest, AKeptCopyIsFoundWholeAndOnlyAtItsSize) {
   const engine::Image copy = Copy();
   EXPECT_FALSE(copies_.Find(kName, copy.width, copy.height));
-  copies_.Keep(kName, copy);
+  Keep(copy);
   const auto found = copies_.Find(kName, copy.width, copy.height);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->pixels, copy.pixels);
@@ -55,7 +61,7 @@ TEST_F(StoredCopiesTest, AKeptCopyIsFoundWholeAndOnlyAtItsSize) {
 
 TEST_F(StoredCopiesTest, ADamagedCopyIsNotFound) {
   const engine::Image copy = Copy();
-  copies_.Keep(kName, copy);
+  Keep(copy);
   const fs::path file = art::store::FileFor(kName, copy.width, copy.height);
   {
     std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
@@ -70,7 +76,7 @@ TEST_F(StoredCopiesTest, ADamagedCopyIsNotFound) {
 TEST_F(StoredCopiesTest, WithoutAFolderNothingIsKept) {
   art::StopUsingPictureFolder();
   const engine::Image copy = Copy();
-  copies_.Keep(kName, copy);
+  Keep(copy);
   EXPECT_FALSE(copies_.Find(kName, copy.width, copy.height));
 }
 

@@ -32,7 +32,9 @@ class MemoryCopies : public engine::KeptCopies {
     ++found;
     return it->second;
   }
-  void Keep(std::string_view name, const Image& copy) override { copies[std::string(name)] = copy; }
+  void Keep(std::string_view name, std::shared_ptr<const Image> copy) override {
+    copies[std::string(name)] = *copy;
+  }
 
   std::map<std::string, Image> copies;
   int finds = 0, found = 0;
