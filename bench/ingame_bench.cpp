@@ -2,16 +2,26 @@
 // 1920x1080 frames against a full-screen copy measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "art/ArtLibrary.h"
 #include "art/ResourceBridge.h"
+#include "art/StoredCopies.h"
 #include "bench/FrameStatistics.h"
 #include "match/Card.h"
 #include "match/GameManager.h"
 #include "match/Human.h"
 #include "platform/App.h"
+#include "platform/DrawList.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Scene.h"
@@ -30,6 +40,10 @@ constexpr int kPatience = 1200;
 constexpr int kFrameRepetitions = 100;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr int kStartWidth = 1280;
+constexpr int kStartHeight = 720;
+constexpr int kFirstFrameRepetitions = 25;
+constexpr int kFreshCopyRounds = 51;
 
 // The game scene open in a headless app, its fan down and a card cut.
 struct Game {
@@ -280,5 +294,122 @@ void BM_FullScreenCopy1920x1080(benchmark::State& state) {
     state.SetIterationTime(bench::FullScreenCopySeconds(kWidth, kHeight, 1));
 }
 BENCHMARK(BM_FullScreenCopy1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Wall-clock seconds: a first frame spreads work over the cores, and its wait is what counts.
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The reference of a first frame: one width x height frame copied into memory that has never been
+// touched, as the first frame's own target is. The median of kFreshCopyRounds, in seconds.
+double FreshCopySeconds(int width, int height) {
+  const size_t bytes = static_cast<size_t>(width) * height * sizeof(uint32_t);
+  std::vector<uint32_t> from(bytes / sizeof(uint32_t), 0xff204030u);
+  std::vector<double> times;
+  for (int i = 0; i < kFreshCopyRounds; ++i) {
+    void* to = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (to == MAP_FAILED) return 0;
+    const double start = WallSeconds();
+    std::memcpy(to, from.data(), bytes);
+    benchmark::DoNotOptimize(to);
+    benchmark::ClobberMemory();
+    times.push_back(WallSeconds() - start);
+    munmap(to, bytes);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// The game scene just opened at 1280x720, its first tick run: what a start draws first.
+struct Opened {
+  engine::MemoryPreferenceStore store;
+  text::TtfText fonts;
+  std::unique_ptr<engine::App> app;
+  engine::DrawList list;
+
+  Opened() {
+    app = std::make_unique<engine::App>(engine::AppConfig{1, kStartWidth, kStartHeight});
+    app->SetPreferenceStore(&store);
+    app->SetFontMetrics(&fonts);
+    art::InstallResources(app->resources());
+    scenes::RegisterScenes(*app);
+    app->scenes().LoadSceneImmediately(scenes::kIngame);
+    app->Frame(engine::HeadlessRunner::kStep);
+    list = engine::BuildDrawList(*app);
+  }
+};
+
+// Removes the renderer's copies from the picture folder, leaving the pictures.
+void RemoveKeptCopies(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> copies;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("copy.", 0) == 0) copies.push_back(entry.path());
+  }
+  for (const auto& file : copies)
+    std::filesystem::remove(file);
+}
+
+// How a first frame finds the renderer's copies.
+enum class Copies { Kept, ToKeep, None };
+
+// The first frame of a warm start: the game scene at 1280x720 drawn by a new software renderer
+// into a new target, its pictures read from a kept picture folder, in copies of one frame into
+// fresh memory. The renderer's copies are read from the folder (Kept), made and kept there
+// (ToKeep, as on the first start of a new version) or made and not kept (None). Large blocks are
+// taken fresh from the system each time, as at a start.
+void IngameFirstFrame(benchmark::State& state, Copies copying) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("ingame_bench_" + std::to_string(getpid()));
+  art::UsePictureFolder(folder);
+  art::ClearPictureCache();
+  {
+    // The cold run before a warm start fills the folder (its copies written by the block's end).
+    art::StoredCopies written;
+    Opened cold;
+    engine::SoftwareRenderer renderer(&cold.fonts);
+    renderer.SetKeptCopies(&written);
+    engine::Image target;
+    renderer.Render(cold.list, target);
+  }
+  std::vector<double> frames;
+  for (auto _ : state) {
+    state.PauseTiming();
+    art::ClearPictureCache();
+    if (copying == Copies::ToKeep) RemoveKeptCopies(folder);
+    auto opened = std::make_unique<Opened>();
+    auto fonts = std::make_unique<text::TtfText>();
+    state.ResumeTiming();
+    const double start = WallSeconds();
+    auto copies = std::make_unique<art::StoredCopies>();
+    engine::SoftwareRenderer renderer(fonts.get());
+    if (copying != Copies::None) renderer.SetKeptCopies(copies.get());
+    engine::Image target;
+    renderer.Render(opened->list, target);
+    benchmark::DoNotOptimize(target.pixels.data());
+    frames.push_back(WallSeconds() - start);
+    state.PauseTiming();
+    copies.reset();  // the copies written
+    state.ResumeTiming();
+  }
+  art::StopUsingPictureFolder();
+  art::ClearPictureCache();
+  std::filesystem::remove_all(folder);
+  std::sort(frames.begin(), frames.end());
+  const double copy = FreshCopySeconds(kStartWidth, kStartHeight);
+  state.counters["fresh_copy_ms"] = copy * 1e3;
+  state.counters["median_ms"] = frames[frames.size() / 2] * 1e3;
+  state.counters["median_in_copies"] = frames[frames.size() / 2] / copy;
+}
+BENCHMARK_CAPTURE(IngameFirstFrame, KeptCopies1280x720, Copies::Kept)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFirstFrameRepetitions);
+BENCHMARK_CAPTURE(IngameFirstFrame, CopiesToKeep1280x720, Copies::ToKeep)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFirstFrameRepetitions);
+BENCHMARK_CAPTURE(IngameFirstFrame, NoKeptCopies1280x720, Copies::None)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFirstFrameRepetitions);
 
 }  // namespace

@@ -211,6 +211,7 @@ class Collector {
       item.kind = DrawItemKind::Sprite;
       AddSpriteQuads(*sr, toScreen, item.onCanvas, app_, item.quads);
       if (item.quads.empty()) return;
+      item.sprite = sr->sprite;
     } else if (auto* label = dynamic_cast<const TextLabel*>(&r)) {
       FontMetrics* metrics = app_.fontMetrics();
       if (!metrics || label->color.a <= 0) return;
@@ -437,6 +438,42 @@ int MipLevelFor(const DrawQuad& q) {
   return level;
 }
 
+void MipSize(int width, int height, int level, int* levelWidth, int* levelHeight) {
+  for (int i = 0; i < level; ++i) {
+    width = std::max(1, (width + 1) / 2);
+    height = std::max(1, (height + 1) / 2);
+  }
+  *levelWidth = width;
+  *levelHeight = height;
+}
+
+DrawQuad AtMipLevel(const DrawQuad& quad, int level, int* width, int* height) {
+  MipSize(quad.image->width, quad.image->height, level, width, height);
+  const int w = *width, h = *height;
+  DrawQuad q = quad;
+  const float sx = static_cast<float>(w) / quad.image->width;
+  const float sy = static_cast<float>(h) / quad.image->height;
+  q.srcX0 *= sx;
+  q.srcX1 *= sx;
+  q.srcY0 *= sy;
+  q.srcY1 *= sy;
+  return q;
+}
+
+namespace {
+
+// The mean of four pixels, each channel rounded to nearest: two channels at a time, each in a
+// 16-bit lane that four bytes and the rounding cannot overflow.
+uint32_t MeanOfFour(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  constexpr uint32_t kLanes = 0x00ff00ffu, kHalf = 0x00020002u;
+  const uint32_t rb = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kHalf;
+  const uint32_t ag =
+      (a >> 8 & kLanes) + (b >> 8 & kLanes) + (c >> 8 & kLanes) + (d >> 8 & kLanes) + kHalf;
+  return (rb >> 2 & kLanes) | (ag >> 2 & kLanes) << 8;
+}
+
+}  // namespace
+
 Image HalfSize(const Image& image) {
   Image out;
   out.width = std::max(1, (image.width + 1) / 2);
@@ -444,20 +481,14 @@ Image HalfSize(const Image& image) {
   out.pixels.ResizeForOverwrite(static_cast<size_t>(out.width) * out.height);
   const uint32_t* from = image.pixels.data();
   uint32_t* to = out.pixels.data();
-  auto at = [&](int x, int y) { return from[static_cast<size_t>(y) * image.width + x]; };
   for (int y = 0; y < out.height; ++y) {
-    int y0 = std::min(2 * y, image.height - 1), y1 = std::min(2 * y + 1, image.height - 1);
+    const uint32_t* row0 =
+        from + static_cast<size_t>(std::min(2 * y, image.height - 1)) * image.width;
+    const uint32_t* row1 =
+        from + static_cast<size_t>(std::min(2 * y + 1, image.height - 1)) * image.width;
     for (int x = 0; x < out.width; ++x) {
-      int x0 = std::min(2 * x, image.width - 1), x1 = std::min(2 * x + 1, image.width - 1);
-      const uint32_t p[4] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
-      uint32_t mean = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        uint32_t sum = 2;  // rounds to nearest
-        for (uint32_t v : p)
-          sum += (v >> shift) & 0xff;
-        mean |= (sum / 4) << shift;
-      }
-      *to++ = mean;
+      const int x0 = std::min(2 * x, image.width - 1), x1 = std::min(2 * x + 1, image.width - 1);
+      *to++ = MeanOfFour(row0[x0], row0[x1], row1[x0], row1[x1]);
     }
   }
   return out;
@@ -473,14 +504,9 @@ DrawQuad MipCache::Select(const DrawQuad& quad) {
     const Image& from = e.levels.empty() ? *quad.image : *e.levels.back();
     e.levels.push_back(std::make_shared<const Image>(HalfSize(from)));
   }
-  DrawQuad q = quad;
+  int w = 0, h = 0;
+  DrawQuad q = AtMipLevel(quad, level, &w, &h);
   q.image = e.levels[level - 1];
-  float sx = static_cast<float>(q.image->width) / quad.image->width;
-  float sy = static_cast<float>(q.image->height) / quad.image->height;
-  q.srcX0 *= sx;
-  q.srcX1 *= sx;
-  q.srcY0 *= sy;
-  q.srcY1 *= sy;
   return q;
 }
 

@@ -63,7 +63,10 @@ struct DrawItem {
   int order = 0;
   size_t sequence = 0;          // the renderer's place in the walk of the scene tree
   std::vector<DrawQuad> quads;  // sprites
-  TextItem text;                // text
+  // The sprite drawn (sprites only): its path names the picture its quads show, for a backend
+  // that keeps copies of pictures between runs.
+  std::shared_ptr<const Sprite> sprite;
+  TextItem text;  // text
 };
 
 // Everything one frame draws, back to front: the world through the main camera, then each canvas
@@ -118,6 +121,11 @@ Color Premultiplied(Color straight);
 // they do not shimmer: the level at which a quad's picture is drawn at least at half size.
 inline constexpr int kMaxMipLevel = 4;
 int MipLevelFor(const DrawQuad& quad);
+// The size of a picture of width x height halved `level` times (rounded up).
+void MipSize(int width, int height, int level, int* levelWidth, int* levelHeight);
+// The quad with its source rectangle in the pixels of its picture's halved copy `level` times
+// over, which is `*width` x `*height`; its picture stays the original. Made without the copy.
+DrawQuad AtMipLevel(const DrawQuad& quad, int level, int* width, int* height);
 // The picture at half its width and height (rounded up), each pixel the mean of four.
 Image HalfSize(const Image& image);
 

@@ -5,6 +5,7 @@
 #include "platform/headless/SoftwareRenderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,13 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
+#include "platform/Parallel.h"
 #include "platform/headless/FrameDamage.h"
+#include "platform/headless/KeptCopies.h"
 #include "platform/headless/Resample.h"
 
 namespace engine {
@@ -38,6 +42,16 @@ constexpr double kPoseTolerance = 0.5;
 constexpr double kFarPixels = 1 << 28;
 // Items at the back that have not changed for this many frames go into the composed layer.
 constexpr int kSettledFrames = 30;
+// Copies of pictures of at least this many pixels are kept between runs; smaller ones are drawn
+// about as fast as a kept file is read.
+constexpr long kKeptPicturePixels = 128 * 128;
+// The frame whose copies are kept: the first a renderer draws, the one a start waits for. Later
+// frames make copies as things move and grow, which would fill the folder.
+constexpr uint64_t kKeptFrame = 1;
+
+#ifndef CRIBBAGE_RENDER_VERSION
+#define CRIBBAGE_RENDER_VERSION "unversioned"
+#endif
 
 cairo_surface_t* Wrap(const Image& image, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
   // Cairo only reads a source surface, so the const picture is safe to hand over.
@@ -121,15 +135,67 @@ bool PixelForPixel(const cairo_matrix_t& m) {
          Near(m.x0, std::round(m.x0)) && Near(m.y0, std::round(m.y0));
 }
 
-// The quad shows its whole picture (perhaps mirrored), so the picture's own edges bound it.
-bool WholePicture(const DrawQuad& q) {
+// The quad shows its whole picture of width x height (perhaps mirrored), so the picture's own
+// edges bound it.
+bool WholePicture(const DrawQuad& q, int width, int height) {
   auto covers = [](float a, float b, int size) {
     return Near(std::fmin(a, b), 0) && Near(std::fmax(a, b), size);
   };
-  return covers(q.srcX0, q.srcX1, q.image->width) && covers(q.srcY0, q.srcY1, q.image->height);
+  return covers(q.srcX0, q.srcX1, width) && covers(q.srcY0, q.srcY1, height);
+}
+
+// Copies the part inside `clip` of an opaque picture placed at (x, y) over the whole of `into`,
+// rows in bands on all cores, so that a first frame's fresh memory is first touched side by side.
+// The same pixels as drawing it with Cairo: it hides everything under it.
+void CopyOver(const Image& picture, int x, int y, Image& into, const std::vector<PixelRect>& clip) {
+  const uint32_t* from = picture.pixels.data();
+  uint32_t* to = into.pixels.data();
+  for (const PixelRect& r : clip) {
+    const size_t width = static_cast<size_t>(r.x1 - r.x0) * sizeof(uint32_t);
+    auto rows = [&](int first, int last) {
+      for (int row = first; row < last; ++row) {
+        std::memcpy(to + static_cast<size_t>(row) * into.width + r.x0,
+                    from + static_cast<size_t>(row - y) * picture.width + (r.x0 - x), width);
+      }
+    };
+    // A small part is copied here: waking the other cores would cost more.
+    if (r.Area() < kBandedPixels) {
+      rows(r.y0, r.y1);
+      continue;
+    }
+    const int count = r.y1 - r.y0;
+    const size_t bands = static_cast<size_t>((count + kResampleBandRows - 1) / kResampleBandRows);
+    OnAllCores(bands, [&](size_t band) {
+      const int first = r.y0 + static_cast<int>(band) * kResampleBandRows;
+      rows(first, std::min(r.y1, first + kResampleBandRows));
+    });
+  }
+}
+
+// A quad drawn from a placed copy, as the copy sees it: the source rectangle in the pixels of
+// the mip level it is drawn from (its picture still the original) and the map to the window.
+struct Placing {
+  DrawQuad quad;
+  int level = 0;
+  cairo_matrix_t toWindow;
+};
+
+// True when the quad is drawn from a placed copy: a whole picture, scaled or turned.
+bool ForPlacing(const DrawQuad& quad, Placing* p) {
+  int width = 0, height = 0;
+  p->level = MipLevelFor(quad);
+  p->quad = AtMipLevel(quad, p->level, &width, &height);
+  return PictureToWindow(p->quad, &p->toWindow) && !PixelForPixel(p->toWindow) &&
+         WholePicture(p->quad, width, height);
 }
 
 }  // namespace
+
+const std::string& CopyVersion() {
+  static const std::string version = std::string(CRIBBAGE_RENDER_VERSION) + "-cairo" +
+                                     cairo_version_string() + "-pixman" + pixman_version_string();
+  return version;
+}
 
 struct SoftwareRenderer::Caches {
   // A picture as cairo sees it: the original, a tinted copy, or a copy drawn already scaled,
@@ -140,6 +206,7 @@ struct SoftwareRenderer::Caches {
     int64_t placement[6] = {};  // the rounded map into the copy; all 0 for no copy
     int width = 0, height = 0;  // of the copy
     bool rough = false;         // filtered bilinearly, for a moving picture
+    int level = 0;              // of the mip the copy is drawn from (placed copies only)
     auto operator<=>(const Key&) const = default;
   };
   struct Surface {
@@ -173,6 +240,7 @@ struct SoftwareRenderer::Caches {
   std::vector<PixelRect> approximated;
   uint64_t frame = 0;
   MipCache mips;
+  KeptCopies* kept = nullptr;
 
   ~Caches() {
     for (auto& [k, s] : surfaces)
@@ -214,20 +282,23 @@ struct SoftwareRenderer::Caches {
     return q.image &&
            cairo_image_surface_get_format(SurfaceFor(q.image, kNoTint)) == CAIRO_FORMAT_RGB24;
   }
-  static bool PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow, Key* key, double* x,
-                        double* y);
+  static bool PlacedKey(const Placing& p, Key* key, double* x, double* y);
   // The key of the copy the quad is drawn from and where it goes; false when it draws no picture.
   bool SpotOf(const DrawQuad& q, Spot* spot);
   // Notes the quad as shown this frame.
   void Note(const DrawQuad& q);
   bool Moving(const Spot& spot) const;
   void EndFrame();
-  cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key);
+  cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key, const Sprite* sprite);
+  std::string KeptName(const DrawQuad& q, const Key& key, const Sprite* sprite) const;
   const Key* NearestPose(const Key& key) const;
   bool DrawSlid(cairo_t* cr, const Key& key, const cairo_matrix_t& toWindow);
   static void DrawCopy(cairo_t* cr, cairo_surface_t* copy, const PixelRect& at);
-  bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const cairo_matrix_t& toWindow);
-  void Draw(cairo_t* cr, const DrawQuad& q);
+  bool DrawPlaced(cairo_t* cr, const DrawQuad& q, const Sprite* sprite);
+  // How the quad, alone, hides every pixel of a width x height window, if it does.
+  Cover Covers(const DrawQuad& q, const Sprite* sprite, int width, int height);
+  // Draws the quad; `sprite` is the one it comes from, if any, which names its picture.
+  void Draw(cairo_t* cr, const DrawQuad& q, const Sprite* sprite);
   // Marks the copies the quad would be drawn from as used, without drawing it: a quad outside
   // the part of the window drawn again keeps them for when it is drawn.
   void Keep(const DrawQuad& q);
@@ -235,8 +306,9 @@ struct SoftwareRenderer::Caches {
 
 // Where a quad's placed copy goes on the window, whole pixels at (x, y), and the key of the copy:
 // its picture, colour, size and the rounded map into it. False when it covers no pixel.
-bool SoftwareRenderer::Caches::PlacedKey(const DrawQuad& q, const cairo_matrix_t& toWindow,
-                                         Key* key, double* x, double* y) {
+bool SoftwareRenderer::Caches::PlacedKey(const Placing& p, Key* key, double* x, double* y) {
+  const DrawQuad& q = p.quad;
+  const cairo_matrix_t& toWindow = p.toWindow;
   double minX = q.corners[0].x, maxX = minX, minY = q.corners[0].y, maxY = minY;
   for (const Vec2& c : q.corners) {
     minX = std::fmin(minX, c.x);
@@ -250,6 +322,7 @@ bool SoftwareRenderer::Caches::PlacedKey(const DrawQuad& q, const cairo_matrix_t
   key->colour = Packed(q.color);
   key->width = static_cast<int>(std::ceil(maxX) - *x);
   key->height = static_cast<int>(std::ceil(maxY) - *y);
+  key->level = p.level;
   const double parts[6] = {toWindow.xx, toWindow.yx,      toWindow.xy,
                            toWindow.yy, toWindow.x0 - *x, toWindow.y0 - *y};
   for (int i = 0; i < 6; ++i)
@@ -257,9 +330,28 @@ bool SoftwareRenderer::Caches::PlacedKey(const DrawQuad& q, const cairo_matrix_t
   return key->width > 0 && key->height > 0;
 }
 
+// The name a copy is kept under between runs: everything its pixels come from. Empty when it
+// is not kept: a picture no sprite names, a small one, a rough copy, or a frame after the first.
+std::string SoftwareRenderer::Caches::KeptName(const DrawQuad& q, const Key& key,
+                                               const Sprite* sprite) const {
+  if (!kept || frame != kKeptFrame || key.rough || !sprite || sprite->path.empty() ||
+      sprite->image != q.image ||
+      static_cast<long>(q.image->width) * q.image->height < kKeptPicturePixels) {
+    return {};
+  }
+  std::string name = "copy/" + sprite->path + "/" + std::to_string(q.image->width) + "x" +
+                     std::to_string(q.image->height) + "/l" + std::to_string(key.level) + "/c" +
+                     std::to_string(key.colour) + "/p";
+  for (int64_t part : key.placement)
+    name += std::to_string(part) + "_";
+  return name + "/" + CopyVersion();
+}
+
 // The quad's picture drawn once into a copy the size of its bounds on whole pixels, with exact
-// edges; while the quad keeps its size, turn and colour each frame only copies it.
-cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const Key& key) {
+// edges, or read as kept by an earlier run; while the quad keeps its size, turn and colour each
+// frame only copies it.
+cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const Key& key,
+                                                      const Sprite* sprite) {
   Surface& s = surfaces[key];
   s.lastUsed = frame;
   if (s.surface) return s.surface;
@@ -271,13 +363,23 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   cairo_matrix_t inverse = m;
   if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return nullptr;  // no area
   s.image = q.image;
-  s.copy = std::make_shared<Image>();
-  s.copy->width = w;
-  s.copy->height = h;
-  s.copy->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
-  Resample(SurfaceFor(q.image, key.colour), m, {q.srcX0, q.srcY0, q.srcX1, q.srcY1}, *s.copy,
-           kResampleBandRows, key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-  s.surface = Wrap(*s.copy);
+  const std::string name = KeptName(q, key, sprite);
+  std::optional<Image> found = name.empty() ? std::nullopt : kept->Find(name, w, h);
+  if (found) {
+    s.copy = std::make_shared<Image>(std::move(*found));
+  } else {
+    const DrawQuad level = mips.Select(q);
+    s.copy = std::make_shared<Image>();
+    s.copy->width = w;
+    s.copy->height = h;
+    s.copy->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
+    Resample(SurfaceFor(level.image, key.colour), m,
+             {level.srcX0, level.srcY0, level.srcX1, level.srcY1}, *s.copy, kResampleBandRows,
+             key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    if (!name.empty()) kept->Keep(name, s.copy);
+  }
+  // An opaque copy is then copied over what lies under it, not blended: the same pixels.
+  s.surface = WrapSource(*s.copy);
   cairo_surface_flush(s.surface);
   poses[{key.image, key.colour}].push_back(key);
   return s.surface;
@@ -300,20 +402,21 @@ void SoftwareRenderer::Caches::EndFrame() {
 
 // Draws the quad from a placed copy: exact where it stands still, rough while it moves. False
 // when it is to be drawn straight from its picture instead.
-bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q,
-                                          const cairo_matrix_t& toWindow) {
+bool SoftwareRenderer::Caches::DrawPlaced(cairo_t* cr, const DrawQuad& q, const Sprite* sprite) {
+  Placing p;
+  if (!ForPlacing(q, &p)) return false;
   Key key{};
   double x = 0, y = 0;
-  if (!PlacedKey(q, toWindow, &key, &x, &y)) return true;
+  if (!PlacedKey(p, &key, &x, &y)) return true;
   const Spot spot{key, WholePixel(x), WholePixel(y)};
   const PixelRect bounds{spot.x, spot.y, spot.x + key.width, spot.y + key.height};
   if (Moving(spot)) {
     // Next frame draws it exactly there if it stops: the rough pixels and those go again.
     approximated.push_back(bounds);
-    if (DrawSlid(cr, key, toWindow)) return true;
+    if (DrawSlid(cr, key, p.toWindow)) return true;
     key.rough = true;
   }
-  cairo_surface_t* copy = PlacedCopy(q, key);
+  cairo_surface_t* copy = PlacedCopy(q, key, sprite);
   if (!copy) return false;
   DrawCopy(cr, copy, bounds);
   return true;
@@ -326,11 +429,12 @@ const SoftwareRenderer::Caches::Key* SoftwareRenderer::Caches::NearestPose(const
   if (it == poses.end()) return nullptr;
   const Key* nearest = nullptr;
   double best = kPoseTolerance;
+  int width = 0, height = 0;
+  MipSize(key.image->width, key.image->height, key.level, &width, &height);
   for (const Key& k : it->second) {
+    if (k.level != key.level) continue;  // placed in another level's pixels
     auto off = [&](int i) { return std::fabs(double(k.placement[i] - key.placement[i])); };
-    const double apart =
-        ((off(0) + off(1)) * key.image->width + (off(2) + off(3)) * key.image->height) /
-        kLinearSteps;
+    const double apart = ((off(0) + off(1)) * width + (off(2) + off(3)) * height) / kLinearSteps;
     if (apart <= best) {
       best = apart;
       nearest = &k;
@@ -367,16 +471,20 @@ void SoftwareRenderer::Caches::DrawCopy(cairo_t* cr, cairo_surface_t* copy, cons
 
 bool SoftwareRenderer::Caches::SpotOf(const DrawQuad& quad, Spot* spot) {
   if (!quad.image || quad.color.a <= 0) return false;
+  Placing p;
+  if (ForPlacing(quad, &p)) {
+    double x = 0, y = 0;
+    spot->key = Key{quad.image.get(), Packed(quad.color)};
+    const bool covers = PlacedKey(p, &spot->key, &x, &y);
+    spot->x = WholePixel(x);
+    spot->y = WholePixel(y);
+    return covers;
+  }
   const DrawQuad q = mips.Select(quad);
   cairo_matrix_t toWindow;
   if (!PictureToWindow(q, &toWindow)) return false;
   spot->key = Key{q.image.get(), Packed(q.color)};
-  if (PixelForPixel(toWindow) || !WholePicture(q)) return true;
-  double x = 0, y = 0;
-  const bool covers = PlacedKey(q, toWindow, &spot->key, &x, &y);
-  spot->x = WholePixel(x);
-  spot->y = WholePixel(y);
-  return covers;
+  return true;
 }
 
 void SoftwareRenderer::Caches::Keep(const DrawQuad& q) {
@@ -389,22 +497,46 @@ void SoftwareRenderer::Caches::Keep(const DrawQuad& q) {
 void SoftwareRenderer::Caches::Note(const DrawQuad& q) {
   Spot spot;
   if (!SpotOf(q, &spot)) return;
-  now.pictures.insert(spot.key.image);
+  now.pictures.insert(q.image.get());
   if (spot.key.width > 0) now.placements.insert(spot);
 }
 
-void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad) {
+SoftwareRenderer::Cover SoftwareRenderer::Caches::Covers(const DrawQuad& q, const Sprite* sprite,
+                                                         int width, int height) {
+  if (!q.image || !q.axisAligned || !Opaque(q) || Byte(q.color.a) != 0xff) return {};
+  Placing p;
+  if (!ForPlacing(q, &p)) {
+    // Drawn straight, copied with hard edges: it covers the pixels its corners enclose.
+    const bool all = q.corners[0].x <= kExact && q.corners[0].y <= kExact &&
+                     q.corners[2].x >= width - kExact && q.corners[2].y >= height - kExact;
+    return {all};
+  }
+  Key key{q.image.get(), Packed(q.color)};
+  double x = 0, y = 0;
+  if (!PlacedKey(p, &key, &x, &y)) return {};
+  const Spot spot{key, WholePixel(x), WholePixel(y)};
+  if (Moving(spot) || spot.x > 0 || spot.y > 0 || spot.x + key.width < width ||
+      spot.y + key.height < height || !PlacedCopy(q, key, sprite)) {
+    return {};
+  }
+  // Its placed copy, copied with hard edges: opaque, it hides what is under it.
+  const Image* copy = surfaces[key].copy.get();
+  if (!copy->pixels.Opaque()) return {};
+  return {true, copy, spot.x, spot.y};
+}
+
+void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad, const Sprite* sprite) {
   if (quad.color.a <= 0) return;
   if (!quad.image) {
     cairo_set_antialias(cr, quad.axisAligned ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     FillSolid(cr, quad);
     return;
   }
+  if (DrawPlaced(cr, quad, sprite)) return;
   const DrawQuad q = mips.Select(quad);
   cairo_matrix_t toWindow;
   if (!PictureToWindow(q, &toWindow)) return;
   const bool exact = PixelForPixel(toWindow);
-  if (!exact && WholePicture(q) && DrawPlaced(cr, q, toWindow)) return;
   // Shown pixel for pixel, or a part of a picture (a slice, a partial fill): drawn directly.
   cairo_matrix_t toPicture = toWindow;
   if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS) return;
@@ -450,6 +582,10 @@ SoftwareRenderer::SoftwareRenderer(TextRasterizer* text)
 
 SoftwareRenderer::~SoftwareRenderer() = default;
 
+void SoftwareRenderer::SetKeptCopies(KeptCopies* kept) {
+  caches_->kept = kept;
+}
+
 void SoftwareRenderer::Invalidate() {
   shownOn_ = nullptr;
 }
@@ -475,40 +611,40 @@ void SoftwareRenderer::Prepare(const DrawList& list, int width, int height) {
   }
 }
 
-// The first item hides the background: an opaque, upright picture over the whole window.
-bool SoftwareRenderer::CoversWindow(size_t index) {
+// How the item hides the background, if it does: an opaque, upright picture over the window.
+SoftwareRenderer::Cover SoftwareRenderer::CoversWindow(size_t index) {
   const Frame& f = *frame_;
-  if (index >= f.quads.size() || f.quads[index]->size() != 1) return false;
-  const DrawQuad& q = f.quads[index]->front();
-  const PixelRect& b = f.marks[index].bounds;
-  // The bounds are a pixel wider than the quad on each side.
-  return q.axisAligned && caches_->Opaque(q) && Byte(q.color.a) == 0xff && b.x0 <= -1 &&
-         b.y0 <= -1 && b.x1 >= f.width + 1 && b.y1 >= f.height + 1 && q.corners[0].x <= 0 &&
-         q.corners[0].y <= 0 && q.corners[2].x >= f.width && q.corners[2].y >= f.height;
+  if (index >= f.quads.size() || f.quads[index]->size() != 1) return {};
+  return caches_->Covers(f.quads[index]->front(), f.list->items[index].sprite.get(), f.width,
+                         f.height);
 }
 
 // Draws items [from, to) into `into`, inside `clip` only, over the background when from is 0.
 void SoftwareRenderer::DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from,
                                  size_t to) {
   const Frame& f = *frame_;
+  // A first item drawn from a placed copy over the whole window is copied, not drawn.
+  const Cover cover = from == 0 && from < to ? CoversWindow(0) : Cover{};
+  if (cover.copy) CopyOver(*cover.copy, cover.x, cover.y, into, clip);
   cairo_surface_t* surface = Wrap(into);
   cairo_t* cr = cairo_create(surface);
   for (const PixelRect& r : clip)
     cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
   cairo_clip(cr);
-  if (from == 0 && !CoversWindow(0)) {
+  if (from == 0 && !cover.all) {
     const Color& bg = f.list->background;
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, bg.a);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
-  for (size_t i = from; i < to; ++i) {
+  for (size_t i = cover.copy ? 1 : from; i < to; ++i) {
     const PixelRect& b = f.marks[i].bounds;
     const bool drawn =
         std::any_of(clip.begin(), clip.end(), [&](const PixelRect& r) { return r.Overlaps(b); });
+    const Sprite* sprite = f.list->items[i].sprite.get();
     for (const DrawQuad& q : *f.quads[i])
-      drawn ? caches_->Draw(cr, q) : caches_->Keep(q);
+      drawn ? caches_->Draw(cr, q, sprite) : caches_->Keep(q);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class KeptCopies;
+
 class SoftwareRenderer {
  public:
   // Text is drawn through `text`; without one, text items are skipped.
@@ -31,14 +33,24 @@ class SoftwareRenderer {
   // last frame is drawn roughly, from a copy in nearly its pose, and exactly once it stands
   // still. Off, every frame is drawn exactly, as suits frames drawn after others were skipped.
   void SetRoughMoves(bool on) { roughMoves_ = on; }
+  // The first frame's scaled copies of large pictures are read from `kept` when an earlier run
+  // kept them there, and kept there when not (null: none are kept). Not owned.
+  void SetKeptCopies(KeptCopies* kept);
 
  private:
   struct Caches;
   struct Layer;
   struct Frame;
+  // How the first item hides the window: `all` when it does, drawn from `copy` placed at (x, y)
+  // when that is an opaque copy of it.
+  struct Cover {
+    bool all = false;
+    const Image* copy = nullptr;
+    int x = 0, y = 0;
+  };
 
   void Prepare(const DrawList& list, int width, int height);
-  bool CoversWindow(size_t index);
+  Cover CoversWindow(size_t index);
   void DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from, size_t to);
   void UpdateLayer();
   void CopyLayer(Image& target, const std::vector<PixelRect>& rects) const;

@@ -134,6 +134,7 @@ TEST(DrawListTest, PlacesASpriteThroughTheCamera) {
   EXPECT_TRUE(q.axisAligned);
   EXPECT_EQ(q.color, engine::Color(0.5f, 0.25f, 0, 0.5f));  // premultiplied
   EXPECT_EQ(list.background, w.app.mainCamera()->background);
+  EXPECT_EQ(list.items[0].sprite, sr.sprite);  // its path names the picture
 }
 
 TEST(DrawListTest, PivotSizeAndMirroring) {
@@ -386,3 +387,17 @@ TEST(SignatureTest, ChangesWithWhatIsDrawnOnly) {
 }
 
 }  // namespace
+
+// Each halved pixel is the mean of four, every channel rounded to nearest; an odd picture's last
+// column (or row) is its own neighbour.
+TEST(MipTest, HalfSizeTakesTheRoundedMeanOfFourPixels) {
+  engine::Image image;
+  image.width = 3;
+  image.height = 2;
+  image.pixels = {0xff000000u, 0x01020304u, 0xfffefdfcu, 0x03030303u, 0xffffffffu, 0x00000001u};
+  const engine::Image half = engine::HalfSize(image);
+  ASSERT_EQ(half.width, 2);
+  ASSERT_EQ(half.height, 1);
+  EXPECT_EQ(half.At(0, 0), 0x81414142u);
+  EXPECT_EQ(half.At(1, 0), 0x807f7f7fu);
+}
