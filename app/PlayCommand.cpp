@@ -10,6 +10,7 @@
 #include "app/Bootstrap.h"
 #include "app/Command.h"
 #include "app/GameCommands.h"
+#include "art/StoredCopies.h"
 #include "platform/headless/FirstFrame.h"
 #include "platform/headless/Png.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -68,6 +69,7 @@ int NoDisplay(const std::string& why) {
 // first frame, or the player's line on why not.
 struct Started {
   std::unique_ptr<app::Session> session;
+  std::unique_ptr<art::StoredCopies> copies;  // the first frame's scaled copies, between starts
   std::unique_ptr<engine::DrawnFrame> firstFrame;
   std::string error;
 };
@@ -82,7 +84,8 @@ Started StartGame(const app::BootConfig& boot, std::string* scene,
   s.error = app::UnknownSceneError(game, *scene);
   if (!s.error.empty()) return s;
   s.session->OpenScene(*scene);
-  s.firstFrame = engine::DrawFirstFrame(game, &s.session->fonts(), canvas.get());
+  s.copies = std::make_unique<art::StoredCopies>();
+  s.firstFrame = engine::DrawFirstFrame(game, &s.session->fonts(), s.copies.get(), canvas.get());
   return s;
 }
 

@@ -44,13 +44,15 @@ Image FrameCanvas(int width, int height) {
   return canvas;
 }
 
-std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text, Image canvas) {
+std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text, KeptCopies* kept,
+                                           Image canvas) {
   // A game playing itself up to a saved point draws nothing; its frames are the window's.
   if (app.fastForward()) return nullptr;
   auto drawn = std::make_unique<DrawnFrame>();
   drawn->pixels = std::move(canvas);
   drawn->renderer = std::make_unique<SoftwareRenderer>(text);
   drawn->renderer->SetRoughMoves(true);
+  drawn->renderer->SetKeptCopies(kept);
   DrawnFrameStage stage(*drawn);
   app.SetRenderStage(&stage);
   app.SetAudioDevice(&drawn->sounds);

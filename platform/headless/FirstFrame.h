@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Image.h"
+#include "platform/headless/KeptCopies.h"
 #include "platform/headless/SoftwareRenderer.h"
 
 namespace engine {
@@ -44,9 +45,11 @@ Image FrameCanvas(int width, int height);
 
 // Runs the app's first frame with no window: drawn at the app's screen size by a renderer that
 // draws frames one after another, as a window does, through `text` (not owned), its sounds held.
-// The frame is drawn into `canvas` (see FrameCanvas) if it has the room.
+// Its scaled copies of large pictures come from `kept` (not owned, may be null) when an earlier
+// start kept them there. The frame is drawn into `canvas` (see FrameCanvas) if it has the room.
 // The window that opens meanwhile shows it, so neither waits for the other. Null, with no frame
 // run, while the app fast-forwards a saved game.
-std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text, Image canvas = {});
+std::unique_ptr<DrawnFrame> DrawFirstFrame(App& app, TextRasterizer* text, KeptCopies* kept,
+                                           Image canvas = {});
 
 }  // namespace engine

@@ -96,7 +96,7 @@ class SoftwareWindowStageTest : public ::testing::Test {
 // Draws the app's first frame as a start does while its window opens and has `stage` show it:
 // what the window then shows, empty when it did not take the frame.
 Image ShowFirstFrame(sdl::WindowStage& stage, engine::App& app) {
-  std::unique_ptr<engine::DrawnFrame> first = engine::DrawFirstFrame(app, nullptr);
+  std::unique_ptr<engine::DrawnFrame> first = engine::DrawFirstFrame(app, nullptr, nullptr);
   Image shown;
   if (!first) return shown;
   stage.CaptureNextFrame(&shown);
@@ -167,7 +167,7 @@ TEST_F(SoftwareWindowStageTest, AWindowDrawingTexturesShowsTheFrameDrawnBeforeIt
 TEST(FirstFrameTest, AGameFastForwardingToASavedPointDrawsNoFirstFrame) {
   MovingScene moving;
   moving.app.SetFastForward(true);
-  EXPECT_EQ(engine::DrawFirstFrame(moving.app, nullptr), nullptr);
+  EXPECT_EQ(engine::DrawFirstFrame(moving.app, nullptr, nullptr), nullptr);
 }
 
 // Sounds asked for before the window's device opened are played on it, muted as was asked.
