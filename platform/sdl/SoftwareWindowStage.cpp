@@ -8,13 +8,19 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/Parallel.h"
 
 namespace sdl {
 namespace {
 
+// Rows of a large part go to every core: one core alone copies a whole frame slower than the
+// memory allows.
+constexpr int kBandRows = 64;
+constexpr size_t kBandedPixels = 256 * 256;  // a smaller part is copied on the drawing thread
+
 // Copies a part of the frame (opaque ARGB) onto the window's surface, converting the pixels
 // when the surface keeps another format.
-void CopyOnto(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& r) {
+void CopyRows(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& r) {
   const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels.data()) +
                      (static_cast<size_t>(r.y) * frame.width + r.x) * 4;
   auto* to = static_cast<unsigned char*>(surface->pixels) +
@@ -30,6 +36,18 @@ void CopyOnto(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& 
        static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
   SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, from, frame.width * 4, format, to,
                     surface->pitch);
+}
+
+void CopyOnto(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& r) {
+  if (static_cast<size_t>(r.w) * r.h < kBandedPixels) {
+    CopyRows(surface, frame, r);
+    return;
+  }
+  const size_t bands = static_cast<size_t>((r.h + kBandRows - 1) / kBandRows);
+  engine::OnAllCores(bands, [&](size_t band) {
+    const int y = r.y + static_cast<int>(band) * kBandRows;
+    CopyRows(surface, frame, SDL_Rect{r.x, y, r.w, std::min(kBandRows, r.y + r.h - y)});
+  });
 }
 
 }  // namespace
