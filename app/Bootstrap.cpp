@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <limits>
 
 #include "app/Command.h"
@@ -53,6 +54,22 @@ void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path
   if (!why.empty()) engine::Log::Warning(why);
 }
 
+// The store, or why it cannot be opened.
+struct OpenedStore {
+  std::unique_ptr<engine::SqlitePreferenceStore> store;
+  std::string error;
+};
+
+// Opens the data folder's store on a thread of its own: waiting on the disk, it is the longest
+// part of a start, and the pictures and the fonts need nothing from it.
+std::future<OpenedStore> OpenStoreAside(const std::filesystem::path& dataFolder) {
+  return std::async(std::launch::async, [dataFolder] {
+    OpenedStore opened;
+    opened.store = engine::SqlitePreferenceStore::Open(dataFolder, opened.error);
+    return opened;
+  });
+}
+
 // Writes down the pictures the first scene has loaded once its first frames are drawn, for the
 // next start to draw (or read) them on every core before its first frame.
 class FirstPicturesRecorder : public engine::Component {
@@ -83,6 +100,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   std::filesystem::path dataFolder;
   if (config.memoryProfile) {
     s->store_ = std::make_unique<engine::MemoryPreferenceStore>();
+    s->fonts_ = std::make_unique<text::TtfText>();
   } else {
     engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
     if (!folder.ok()) {
@@ -90,21 +108,22 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
       return nullptr;
     }
     engine::Log::SetFile((folder.path / kLogFile).string());
-    std::string storeError;
-    s->store_ = engine::SqlitePreferenceStore::Open(folder.path, storeError);
-    if (!s->store_) {
-      *error = storeError;
-      return nullptr;
-    }
     dataFolder = folder.path;
+    std::future<OpenedStore> opening = OpenStoreAside(dataFolder);
     OpenPictureFolder(config.shared, dataFolder);
     if (!config.firstScene.empty()) {
       s->warmedScene_ = config.firstScene;
       s->warmedPictures_ = art::FirstPictures(config.firstScene);
       s->warmer_ = std::make_unique<art::ResourceWarmer>(s->warmedPictures_);
     }
+    s->fonts_ = std::make_unique<text::TtfText>();
+    OpenedStore opened = opening.get();
+    if (!opened.store) {
+      *error = opened.error;
+      return nullptr;
+    }
+    s->store_ = std::move(opened.store);
   }
-  s->fonts_ = std::make_unique<text::TtfText>();
   engine::AppConfig appConfig;
   appConfig.seed = config.shared.seed.value_or(config.defaultSeed);
   appConfig.screenWidth = config.width;
