@@ -11,6 +11,7 @@
 #include "app/LineMode.h"
 #include "app/SceneList.h"
 #include "art/ArtLibrary.h"
+#include "art/PictureStore.h"
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -43,8 +44,14 @@ std::unique_ptr<engine::LocalNotifications> OpenNotifications(const std::filesys
   return notifications;
 }
 constexpr const char* kPictureFolder = "pictures";
-// The pictures loaded by the end of this frame are the ones warmed before the next start's first.
+// The pictures loaded, and the fonts opened, by the end of this frame are the ones made ready
+// before the next start's first.
 constexpr int kFirstPictureFrames = 2;
+constexpr const char* kFontListSuffix = "-fonts";
+
+std::string FontListName(const std::string& scene) {
+  return scene + kFontListSuffix;
+}
 
 // Keeps drawn pictures between runs; a folder that cannot be used costs one line in the log.
 void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path& dataFolder) {
@@ -77,14 +84,30 @@ class FirstPicturesRecorder : public engine::Component {
   std::string scene;
   std::vector<std::string> previous;  // the list kept by the last start
 
+  // A run that ends before its second frame keeps the fonts its first one opened.
+  ~FirstPicturesRecorder() override {
+    if (frames_ < kFirstPictureFrames) KeepFonts();
+  }
+
   void Update() override {
+    if (!fonts_) fonts_ = dynamic_cast<text::TtfText*>(app().fontMetrics());
     const std::vector<std::string>& loaded = app().resources().LoadedPictures();
     if (loaded.size() != kept_ && loaded != previous) art::KeepFirstPictures(scene, loaded);
     kept_ = loaded.size();
-    if (++frames_ >= kFirstPictureFrames) enabled = false;
+    if (++frames_ < kFirstPictureFrames) return;
+    enabled = false;
+    KeepFonts();  // the ones the first frame drew with are open by now
   }
 
  private:
+  void KeepFonts() const {
+    if (!fonts_) return;
+    const std::vector<std::string> open = fonts_->OpenFonts();
+    const std::string name = FontListName(scene);
+    if (open != art::store::ReadList(name)) art::store::WriteList(name, open);
+  }
+
+  text::TtfText* fonts_ = nullptr;  // the session's, which outlive the app and so this
   int frames_ = 0;
   size_t kept_ = 0;
 };
@@ -117,6 +140,8 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
       s->warmer_ = std::make_unique<art::ResourceWarmer>(s->warmedPictures_);
     }
     s->fonts_ = std::make_unique<text::TtfText>();
+    if (!config.firstScene.empty())
+      s->fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));
     OpenedStore opened = opening.get();
     if (!opened.store) {
       *error = opened.error;
