@@ -105,7 +105,10 @@ struct TtfText::State {
 };
 
 void TtfText::State::Resolve(const FontSearch& search) {
-  auto load = [](const fs::path& p) { return engine::FileMapping::Open(p); };
+  // The font library reads a face's tables, not all of it: its pages come in as they are read.
+  auto load = [](const fs::path& p) {
+    return engine::FileMapping::Open(p, 0, engine::FileMapping::Reading::InParts);
+  };
   for (int i = 0; i < kFaceCount; ++i) {
     fs::path p = search.folder / kFaceFiles[i];
     if (auto bytes = load(p)) faces[i] = {p, bytes, false};
