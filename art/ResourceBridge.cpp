@@ -110,7 +110,7 @@ void LowerThisThreadsPriority() {
 }
 
 // Draws and keeps the pictures not in the folder yet, on threads of lower priority than the
-// start's, and returns once all are kept.
+// start's, and returns once all are kept (or the folder takes no more).
 void KeepAhead(const std::vector<std::string>& paths) {
   std::vector<std::string> missing;
   std::copy_if(paths.begin(), paths.end(), std::back_inserter(missing),
@@ -120,8 +120,11 @@ void KeepAhead(const std::vector<std::string>& paths) {
   for (std::thread& thread : threads) {
     thread = std::thread([&missing, &next] {
       LowerThisThreadsPriority();
-      for (size_t i = next++; i < missing.size(); i = next++)
+      for (size_t i = next++; i < missing.size(); i = next++) {
         KeptPicture(missing[i]);
+        // A folder that takes no more files (a full disk) is not drawn for in vain.
+        if (!IsKept(missing[i])) next = missing.size();
+      }
     });
   }
   for (std::thread& thread : threads)
