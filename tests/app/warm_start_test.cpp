@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <regex>
+#include <sstream>
 #include <string>
 
 #include "look/Counts.h"
@@ -46,6 +46,14 @@ fs::path PictureFolder(const fs::path& data) {
   return found;
 }
 
+// A line of the font list: a face (0 to 3), a size in pixels and an outline width.
+bool IsFontLine(const std::string& line) {
+  std::istringstream in(line);
+  int face = -1, size = 0, outline = -1;
+  return in >> face >> size >> outline && (in >> std::ws).eof() && face >= 0 && face <= 3 &&
+         size > 0 && outline >= 0;
+}
+
 // Even a start that shows a single frame keeps every face a new game may draw by lot, so that
 // no later start draws one, and the fonts its frame used, for the next start to make ready.
 TEST(WarmStartTest, AFirstStartKeepsEveryPortraitAndTheFontsOfItsFirstFrame) {
@@ -64,9 +72,8 @@ TEST(WarmStartTest, AFirstStartKeepsEveryPortraitAndTheFontsOfItsFirstFrame) {
   EXPECT_EQ(portraits, look::kAvatarCount);
   const std::vector<std::string> fonts = cli::Lines(cli::ReadFile(pictures / "ingame-fonts.list"));
   EXPECT_FALSE(fonts.empty());
-  const std::regex font("[0-3] [1-9][0-9]* [0-9]+");
   for (const std::string& line : fonts)
-    EXPECT_TRUE(std::regex_match(line, font)) << line;
+    EXPECT_TRUE(IsFontLine(line)) << line;
   fs::remove_all(data);
 }
 
