@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <limits>
 
 #include "app/Command.h"
 #include "app/LineMode.h"
 #include "app/SceneList.h"
 #include "art/ArtLibrary.h"
+#include "art/PictureStore.h"
 #include "art/ResourceBridge.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -42,8 +44,14 @@ std::unique_ptr<engine::LocalNotifications> OpenNotifications(const std::filesys
   return notifications;
 }
 constexpr const char* kPictureFolder = "pictures";
-// The pictures loaded by the end of this frame are the ones warmed before the next start's first.
+// The pictures loaded, and the fonts opened, by the end of this frame are the ones made ready
+// before the next start's first.
 constexpr int kFirstPictureFrames = 2;
+constexpr const char* kFontListSuffix = "-fonts";
+
+std::string FontListName(const std::string& scene) {
+  return scene + kFontListSuffix;
+}
 
 // Keeps drawn pictures between runs; a folder that cannot be used costs one line in the log.
 void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path& dataFolder) {
@@ -53,6 +61,22 @@ void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path
   if (!why.empty()) engine::Log::Warning(why);
 }
 
+// The store, or why it cannot be opened.
+struct OpenedStore {
+  std::unique_ptr<engine::SqlitePreferenceStore> store;
+  std::string error;
+};
+
+// Opens the data folder's store on a thread of its own: waiting on the disk, it is the longest
+// part of a start, and the pictures and the fonts need nothing from it.
+std::future<OpenedStore> OpenStoreAside(const std::filesystem::path& dataFolder) {
+  return std::async(std::launch::async, [dataFolder] {
+    OpenedStore opened;
+    opened.store = engine::SqlitePreferenceStore::Open(dataFolder, opened.error);
+    return opened;
+  });
+}
+
 // Writes down the pictures the first scene has loaded once its first frames are drawn, for the
 // next start to draw (or read) them on every core before its first frame.
 class FirstPicturesRecorder : public engine::Component {
@@ -60,14 +84,30 @@ class FirstPicturesRecorder : public engine::Component {
   std::string scene;
   std::vector<std::string> previous;  // the list kept by the last start
 
+  // A run that ends before its second frame keeps the fonts its first one opened.
+  ~FirstPicturesRecorder() override {
+    if (frames_ < kFirstPictureFrames) KeepFonts();
+  }
+
   void Update() override {
+    if (!fonts_) fonts_ = dynamic_cast<text::TtfText*>(app().fontMetrics());
     const std::vector<std::string>& loaded = app().resources().LoadedPictures();
     if (loaded.size() != kept_ && loaded != previous) art::KeepFirstPictures(scene, loaded);
     kept_ = loaded.size();
-    if (++frames_ >= kFirstPictureFrames) enabled = false;
+    if (++frames_ < kFirstPictureFrames) return;
+    enabled = false;
+    KeepFonts();  // the ones the first frame drew with are open by now
   }
 
  private:
+  void KeepFonts() const {
+    if (!fonts_) return;
+    const std::vector<std::string> open = fonts_->OpenFonts();
+    const std::string name = FontListName(scene);
+    if (open != art::store::ReadList(name)) art::store::WriteList(name, open);
+  }
+
+  text::TtfText* fonts_ = nullptr;  // the session's, which outlive the app and so this
   int frames_ = 0;
   size_t kept_ = 0;
 };
@@ -83,6 +123,7 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   std::filesystem::path dataFolder;
   if (config.memoryProfile) {
     s->store_ = std::make_unique<engine::MemoryPreferenceStore>();
+    s->fonts_ = std::make_unique<text::TtfText>();
   } else {
     engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
     if (!folder.ok()) {
@@ -90,21 +131,24 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
       return nullptr;
     }
     engine::Log::SetFile((folder.path / kLogFile).string());
-    std::string storeError;
-    s->store_ = engine::SqlitePreferenceStore::Open(folder.path, storeError);
-    if (!s->store_) {
-      *error = storeError;
-      return nullptr;
-    }
     dataFolder = folder.path;
+    std::future<OpenedStore> opening = OpenStoreAside(dataFolder);
     OpenPictureFolder(config.shared, dataFolder);
     if (!config.firstScene.empty()) {
       s->warmedScene_ = config.firstScene;
       s->warmedPictures_ = art::FirstPictures(config.firstScene);
       s->warmer_ = std::make_unique<art::ResourceWarmer>(s->warmedPictures_);
     }
+    s->fonts_ = std::make_unique<text::TtfText>();
+    if (!config.firstScene.empty())
+      s->fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));
+    OpenedStore opened = opening.get();
+    if (!opened.store) {
+      *error = opened.error;
+      return nullptr;
+    }
+    s->store_ = std::move(opened.store);
   }
-  s->fonts_ = std::make_unique<text::TtfText>();
   engine::AppConfig appConfig;
   appConfig.seed = config.shared.seed.value_or(config.defaultSeed);
   appConfig.screenWidth = config.width;

@@ -27,8 +27,9 @@ namespace {
 #define CRIBBAGE_ART_VERSION "unversioned"
 #endif
 constexpr std::string_view kVersion = CRIBBAGE_ART_VERSION;
-constexpr char kMagic[8] = {'C', 'R', 'B', 'P', 'I', 'C', '1', '\n'};
-constexpr char kSoundMagic[8] = {'C', 'R', 'B', 'S', 'N', 'D', '1', '\n'};
+// The digit is the file format's: files of another are simply made again.
+constexpr char kMagic[8] = {'C', 'R', 'B', 'P', 'I', 'C', '2', '\n'};
+constexpr char kSoundMagic[8] = {'C', 'R', 'B', 'S', 'N', 'D', '2', '\n'};
 constexpr char kVersionPrefix[] = "art-";
 constexpr char kPictureSuffix[] = ".pic";
 constexpr char kListSuffix[] = ".list";
@@ -67,19 +68,45 @@ std::filesystem::path Folder() {
   return s.folder;
 }
 
-// 64-bit words mixed one by one: quick enough for megabytes, and any changed byte shows.
+constexpr uint64_t kChecksumSeed = 0x9e3779b97f4a7c15ull;
+constexpr uint64_t kChecksumMultiplier = 0xff51afd7ed558ccdull;
+// Words mixed side by side in this many lanes, each a chain of its own, so that the processor
+// works on all of them at once: a single chain waits for every multiply before the next.
+constexpr size_t kChecksumLanes = 8;
+constexpr size_t kChecksumBlock = kChecksumLanes * sizeof(uint64_t);
+
+// One mixing step; for a given state every word leads to a different next state, so a changed
+// word always changes the lane's end.
+uint64_t Mix(uint64_t h, uint64_t word) {
+  h = (h ^ word) * kChecksumMultiplier;
+  return h ^ (h >> 29);
+}
+
+uint64_t WordAt(const unsigned char* p) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Quick enough for the megabytes of a start, and any changed byte shows. The lanes start apart
+// and are mixed into the end one after another, so words swapped between lanes show too.
 uint64_t Checksum(const void* data, size_t bytes) {
   const auto* p = static_cast<const unsigned char*>(data);
-  uint64_t h = 0x9e3779b97f4a7c15ull ^ bytes;
+  uint64_t lanes[kChecksumLanes];
+  for (size_t l = 0; l < kChecksumLanes; ++l)
+    lanes[l] = Mix(kChecksumSeed ^ bytes, l);
   size_t i = 0;
-  for (; i + sizeof(uint64_t) <= bytes; i += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    std::memcpy(&word, p + i, sizeof word);
-    h = (h ^ word) * 0x100000001b3ull;
-    h ^= h >> 29;
+  for (; i + kChecksumBlock <= bytes; i += kChecksumBlock) {
+    for (size_t l = 0; l < kChecksumLanes; ++l)
+      lanes[l] = Mix(lanes[l], WordAt(p + i + l * sizeof(uint64_t)));
   }
+  uint64_t h = kChecksumSeed;
+  for (uint64_t lane : lanes)
+    h = Mix(h, lane);
+  for (; i + sizeof(uint64_t) <= bytes; i += sizeof(uint64_t))
+    h = Mix(h, WordAt(p + i));
   for (; i < bytes; ++i)
-    h = (h ^ p[i]) * 0x100000001b3ull;
+    h = Mix(h, p[i]);
   return h;
 }
 

@@ -36,7 +36,8 @@ std::filesystem::path SoundFileFor(std::string_view name);
 std::optional<std::vector<int16_t>> ReadSamples(std::string_view name, int sampleRate);
 void WriteSamples(std::string_view name, int sampleRate, const std::vector<int16_t>& samples);
 
-// A list of picture paths kept by name (the pictures a scene showed first), one a line.
+// A list of names kept by name (the pictures a scene showed first, the fonts it opened), one a
+// line.
 std::vector<std::string> ReadList(std::string_view name);
 void WriteList(std::string_view name, const std::vector<std::string>& paths);
 

@@ -1,13 +1,23 @@
 // The resource sources backed by the art library's cache and synthesizer.
 #include "art/ResourceBridge.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 #include "art/ArtLibrary.h"
+#include "art/PictureStore.h"
 #include "art/Sound.h"
+#include "look/Counts.h"
+#include "look/Pictures.h"
 #include "platform/Parallel.h"
 #include "platform/Resources.h"
 
@@ -69,6 +79,58 @@ std::optional<engine::AudioClip> Sound(std::string_view path) {
   return clip;
 }
 
+// Pictures kept ahead give way to the start's own work by this much of the system's priority.
+constexpr int kAheadPriorityStep = 10;
+constexpr int kLowestPriority = 19;
+
+// The pictures a new game may show that no list of an earlier start names: the opponent's face
+// is drawn by lot.
+std::vector<std::string> DrawnByLot() {
+  std::vector<std::string> paths;
+  for (int i = 0; i < look::kAvatarCount; ++i)
+    paths.push_back(look::AvatarPicture(i));
+  return paths;
+}
+
+// In the picture folder already, or with no folder to keep it in.
+bool IsKept(const std::string& path) {
+  const std::optional<PictureInfo> info = PictureInfoFor(path);
+  if (!info) return true;
+  const std::filesystem::path file = store::FileFor(path, info->width, info->height);
+  std::error_code ec;
+  return file.empty() || std::filesystem::exists(file, ec);
+}
+
+void LowerThisThreadsPriority() {
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int now = getpriority(PRIO_PROCESS, self);
+  if (errno == 0)
+    setpriority(PRIO_PROCESS, self, std::min(now + kAheadPriorityStep, kLowestPriority));
+}
+
+// Draws and keeps the pictures not in the folder yet, on threads of lower priority than the
+// start's, and returns once all are kept (or the folder takes no more).
+void KeepAhead(const std::vector<std::string>& paths) {
+  std::vector<std::string> missing;
+  std::copy_if(paths.begin(), paths.end(), std::back_inserter(missing),
+               [](const std::string& path) { return !IsKept(path); });
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> threads(std::min<size_t>(missing.size(), engine::Cores() / 2 + 1));
+  for (std::thread& thread : threads) {
+    thread = std::thread([&missing, &next] {
+      LowerThisThreadsPriority();
+      for (size_t i = next++; i < missing.size(); i = next++) {
+        KeptPicture(missing[i]);
+        // A folder that takes no more files (a full disk) is not drawn for in vain.
+        if (!IsKept(missing[i])) next = missing.size();
+      }
+    });
+  }
+  for (std::thread& thread : threads)
+    thread.join();
+}
+
 }  // namespace
 
 void InstallResources(engine::Resources& resources) {
@@ -100,6 +162,7 @@ ResourceWarmer::ResourceWarmer(std::vector<std::string> picturePaths)
     : thread_([paths = std::move(picturePaths)] {
         // One core is left to the start itself, which goes on meanwhile.
         WarmResources(paths, std::max(1U, engine::Cores() - 1));
+        KeepAhead(DrawnByLot());
       }) {}
 
 }  // namespace art

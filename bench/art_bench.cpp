@@ -1,11 +1,13 @@
-// Benchmarks of the art library: the whole picture set, single pictures and the sounds.
+// Benchmarks of the art library: the whole picture set, single pictures, kept files and sounds.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "art/ArtLibrary.h"
+#include "art/PictureStore.h"
 #include "art/Sound.h"
+#include "tests/store/TempFolder.h"
 
 namespace {
 
@@ -74,6 +76,24 @@ void BM_CachedPictureHit(benchmark::State& state) {
     benchmark::DoNotOptimize(art::CachedPicture("Cards/CardBacks/Cardback3"));
 }
 BENCHMARK(BM_CachedPictureHit);
+
+// A kept picture read back from the system's file cache, its checksum checked: most of a warm
+// start's pictures come this way.
+void BM_ReadKeptPicture(benchmark::State& state, const char* path) {
+  testing_support::TempFolder folder;
+  if (!art::UsePictureFolder(folder.path()).empty()) return state.SkipWithError("no folder");
+  const engine::Image image = *art::RenderPicture(path);
+  art::store::Write(path, image);
+  for (auto _ : state) {
+    if (!art::store::Read(path, image.width, image.height)) return state.SkipWithError("refused");
+  }
+  art::StopUsingPictureFolder();
+  state.SetBytesProcessed(state.iterations() * image.pixels.size() * sizeof(uint32_t));
+}
+BENCHMARK_CAPTURE(BM_ReadKeptPicture, FeltBackground, "Backgrounds/Background0")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadKeptPicture, HoleMarker, "Board/HoleMarker")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SynthesizeEverySound(benchmark::State& state) {
   const auto names = art::AllSoundNames();

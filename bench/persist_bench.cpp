@@ -1,4 +1,4 @@
-// The cost of one preference write to the SQLite store, and of a read beside it.
+// The cost of opening the SQLite store, of one preference write to it, and of a read beside it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,11 +16,14 @@ class BenchStore {
   BenchStore() {
     std::string error;
     store_ = engine::SqlitePreferenceStore::Open(folder_.path(), error);
-    if (!store_) return;
+    Fill(store_.get());
+  }
+  static void Fill(engine::SqlitePreferenceStore* store) {
+    if (!store) return;
     for (const char* key : {"Level", "Coin", "NeededExp", "Bet", "Dif", "Volume", "AutoCount"}) {
-      store_->SetInt(key, 1);
+      store->SetInt(key, 1);
     }
-    store_->SetString("PlayerName", "Player");
+    store->SetString("PlayerName", "Player");
   }
   engine::SqlitePreferenceStore* get() { return store_.get(); }
 
@@ -28,6 +31,38 @@ class BenchStore {
   testing_support::TempFolder folder_;  // declared first, so the store closes before it goes
   std::unique_ptr<engine::SqlitePreferenceStore> store_;
 };
+
+// A start that makes the store: nothing in the data folder yet.
+void BM_SqliteOpenFresh(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<testing_support::TempFolder>();
+    state.ResumeTiming();
+    std::string error;
+    auto store = engine::SqlitePreferenceStore::Open(folder->path(), error);
+    state.PauseTiming();
+    if (!store) return state.SkipWithError(error.c_str());
+    store.reset();
+    folder.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SqliteOpenFresh)->Unit(benchmark::kMicrosecond);
+
+// A start that finds the store the last run closed.
+void BM_SqliteOpenKept(benchmark::State& state) {
+  testing_support::TempFolder folder;
+  std::string error;
+  BenchStore::Fill(engine::SqlitePreferenceStore::Open(folder.path(), error).get());
+  for (auto _ : state) {
+    auto store = engine::SqlitePreferenceStore::Open(folder.path(), error);
+    state.PauseTiming();
+    if (!store) return state.SkipWithError(error.c_str());
+    store.reset();  // the close folds the log back in, as at the end of a run
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SqliteOpenKept)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteSetInt(benchmark::State& state) {
   BenchStore store;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-std::shared_ptr<FileMapping> FileMapping::Open(const std::filesystem::path& file, size_t size) {
+std::shared_ptr<FileMapping> FileMapping::Open(const std::filesystem::path& file, size_t size,
+                                               Reading reading) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
@@ -16,8 +17,9 @@ std::shared_ptr<FileMapping> FileMapping::Open(const std::filesystem::path& file
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
       (size == 0 || static_cast<size_t>(st.st_size) == size)) {
     // Populated at once: one call instead of a fault for every few pages read.
-    data = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                  fd, 0);
+    const int populate = reading == Reading::Whole ? MAP_POPULATE : 0;
+    data =
+        ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE | populate, fd, 0);
   }
   ::close(fd);  // the mapping keeps the file's bytes
   if (data == MAP_FAILED) return nullptr;

@@ -3,6 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <future>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -21,10 +25,17 @@ constexpr int kBusyTimeoutMs = 2000;
 
 // The write-ahead log never leaves a half-written transaction visible after a kill; FULL makes
 // every commit reach the disk before the setter returns, so a power cut loses nothing either.
-constexpr char kJournalSql[] = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+// FULL comes first, so that the switch to the log is on the disk before any value is.
+constexpr char kJournalSql[] = "PRAGMA synchronous=FULL; PRAGMA journal_mode=WAL;";
 constexpr char kCreateSql[] =
     "CREATE TABLE IF NOT EXISTS prefs("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
+// A new, empty file holds nothing to lose: it is switched to the write-ahead log and given its
+// table without waiting for the disk (a kill at any point still leaves an empty store or one with
+// its table), and the file is put on the disk aside, before the first value is written (see
+// SyncBeforeWrite), so the start does not wait for it.
+constexpr char kFreshJournalSql[] = "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;";
+constexpr char kPageCountSql[] = "PRAGMA page_count";
 constexpr char kSchemaSql[] = "SELECT type, name FROM sqlite_master";
 constexpr char kTableType[] = "table";
 constexpr char kTableName[] = "prefs";
@@ -89,6 +100,8 @@ struct SqlitePreferenceStore::Database {
   sqlite3* db = nullptr;
   Statement upsert;
   Statement remove;
+  // A new store's file on its way to the disk; true once there.
+  std::future<bool> fileSynced;
 
   explicit Database(fs::path store) : path(std::move(store)) {}
   ~Database() {
@@ -113,6 +126,9 @@ struct SqlitePreferenceStore::Database {
   Outcome CheckIntegrity(std::string& reason);
   Outcome CheckShape(std::string& reason);
   Outcome CheckColumns(std::string& reason);
+  bool IsEmpty() const;
+  Outcome Create(int file, std::string& reason);
+  void SyncBeforeWrite();
   Outcome Setup(std::string& reason);
   Outcome CheckWritable(std::string& reason);
   Outcome Load(MemoryPreferenceStore& into, std::string& reason);
@@ -142,6 +158,7 @@ Outcome SqlitePreferenceStore::Database::Failure(int code, std::string& reason) 
 // The key and the value come from the game and the player, so they travel only as bound
 // parameters, never inside the SQL text.
 int SqlitePreferenceStore::Database::Upsert(std::string_view key, const Value& value) {
+  SyncBeforeWrite();
   sqlite3_stmt* statement = upsert.get();
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const auto* i = std::get_if<int32_t>(&value)) {
@@ -162,6 +179,7 @@ int SqlitePreferenceStore::Database::Upsert(std::string_view key, const Value& v
 }
 
 int SqlitePreferenceStore::Database::Remove(std::string_view key) {
+  SyncBeforeWrite();
   sqlite3_stmt* statement = remove.get();
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const int code = sqlite3_step(statement);
@@ -177,6 +195,13 @@ Outcome SqlitePreferenceStore::Database::Open(std::string& reason) {
   if (checked == Outcome::Opened && sqlite3_db_readonly(db, "main") == 1) {
     reason = store_files::ReadOnlyReason(path, "SQLite could open it only for reading");
     checked = Outcome::Failed;
+  }
+  // A new file has nothing to check, and its first write proves it can be written.
+  if (checked == Outcome::Opened && IsEmpty()) {
+    // Without a handle to put it on the disk aside, a new file takes the checks' way: slower, as
+    // safe.
+    const int file = ::open(OpenName(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file >= 0) return Create(file, reason);
   }
   // The checks only read, so a file that turns out not to be a store is moved aside as it was.
   if (checked == Outcome::Opened) checked = CheckIntegrity(reason);
@@ -245,6 +270,38 @@ Outcome SqlitePreferenceStore::Database::CheckColumns(std::string& reason) {
   if ((code & 0xff) != SQLITE_ERROR) return Failure(code, reason);
   reason = "its table is not a preference store (" + OneLine(Message()) + ")";
   return Outcome::Damaged;
+}
+
+// No page yet: a file made just now, or left empty. A file that is not a database fails here
+// or in the checks that follow.
+bool SqlitePreferenceStore::Database::IsEmpty() const {
+  int code = SQLITE_OK;
+  Statement count = Prepare(kPageCountSql, code);
+  return code == SQLITE_OK && sqlite3_step(count.get()) == SQLITE_ROW &&
+         sqlite3_column_int64(count.get(), 0) == 0;
+}
+
+Outcome SqlitePreferenceStore::Database::Create(int file, std::string& reason) {
+  int code = sqlite3_exec(db, kFreshJournalSql, nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    ::close(file);
+    return Failure(code, reason);
+  }
+  fileSynced = std::async(std::launch::async, [file] {
+    const bool synced = ::fdatasync(file) == 0;
+    ::close(file);
+    return synced;
+  });
+  return Setup(reason);
+}
+
+// A value's commit waits for its log only: the new file the log belongs to must be on the disk
+// first, or a power cut could leave a log without its file, which SQLite then drops.
+void SqlitePreferenceStore::Database::SyncBeforeWrite() {
+  if (!fileSynced.valid() || fileSynced.get()) return;
+  Log::Error("the new preference store " + path.string() +
+             " could not be put on the disk; a power cut may lose what is saved");
 }
 
 Outcome SqlitePreferenceStore::Database::Setup(std::string& reason) {

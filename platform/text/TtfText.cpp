@@ -10,6 +10,7 @@
 #include <compare>
 #include <list>
 #include <map>
+#include <sstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -28,6 +29,9 @@ constexpr const char* kFaceFiles[kFaceCount] = {"DejaVuSans.ttf", "DejaVuSans-Bo
 constexpr size_t kMaxOpenFonts = 48;
 constexpr size_t kMaxWidths = 16384;
 constexpr size_t kMaxRasterPixels = 16 * 1024 * 1024;
+// Measured once by Prepare: the first text measured with a font sets up its shaping, which
+// costs many times a word's measuring.
+constexpr char kPrepareSample[] = "Ag";
 
 int FaceIndex(engine::FontFace face) {
   return (face.bold ? 1 : 0) + (face.serif ? 2 : 0);
@@ -101,7 +105,10 @@ struct TtfText::State {
 };
 
 void TtfText::State::Resolve(const FontSearch& search) {
-  auto load = [](const fs::path& p) { return engine::FileMapping::Open(p); };
+  // The font library reads a face's tables, not all of it: its pages come in as they are read.
+  auto load = [](const fs::path& p) {
+    return engine::FileMapping::Open(p, 0, engine::FileMapping::Reading::InParts);
+  };
   for (int i = 0; i < kFaceCount; ++i) {
     fs::path p = search.folder / kFaceFiles[i];
     if (auto bytes = load(p)) faces[i] = {p, bytes, false};
@@ -203,6 +210,31 @@ bool TtfText::available() const {
 
 std::filesystem::path TtfText::FaceFile(engine::FontFace face) const {
   return state_->faces[FaceIndex(face)].path;
+}
+
+std::vector<std::string> TtfText::OpenFonts() const {
+  std::vector<std::string> lines;
+  for (const auto& [key, font] : state_->fonts) {
+    lines.push_back(std::to_string(key.face) + ' ' + std::to_string(key.px) + ' ' +
+                    std::to_string(key.outline));
+  }
+  return lines;
+}
+
+void TtfText::Prepare(const std::vector<std::string>& fonts) {
+  if (!available()) return;
+  size_t opened = 0;
+  for (const std::string& line : fonts) {
+    std::istringstream in(line);
+    State::FontKey key{};
+    if (!(in >> key.face >> key.px >> key.outline) || !(in >> std::ws).eof()) continue;
+    if (key.face < 0 || key.face >= kFaceCount || key.px < 1 || key.px > kMaxPixelSize ||
+        key.outline < 0 || key.outline > key.px || ++opened > kMaxOpenFonts)
+      continue;
+    int w = 0, h = 0;
+    if (TTF_Font* font = state_->Font(key.face, key.px, key.outline))
+      TTF_SizeUTF8(font, kPrepareSample, &w, &h);
+  }
 }
 
 float TtfText::Width(std::string_view utf8, engine::FontFace face, float pixelSize) {

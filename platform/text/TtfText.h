@@ -37,6 +37,13 @@ class TtfText final : public engine::TextRasterizer {
   Raster Rasterize(std::string_view utf8, engine::FontFace face, float pixelSize,
                    float outlinePixels) override;
 
+  // The fonts open now (a face at a size, with or without an outline), one line each, in a
+  // stable order: for a later start to Prepare.
+  std::vector<std::string> OpenFonts() const;
+  // Opens the listed fonts and readies each for measuring and drawing, so that a start's first
+  // text does not wait for that; lines that name no font are passed over.
+  void Prepare(const std::vector<std::string>& fonts);
+
   // Text is drawn at whole pixel sizes up to this one; larger sizes are drawn at it.
   static constexpr int kMaxPixelSize = 1024;
 

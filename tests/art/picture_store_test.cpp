@@ -88,6 +88,8 @@ TEST_F(PictureStoreTest, ADamagedOrStaleFileIsDrawnAgainAndReplaced) {
       {"another version of the art", [](std::string& b) { b[kVersionAt] ^= 0x01; }},
       {"another size", [](std::string& b) { b[kWidthAt] ^= 0x02; }},
       {"not a picture file", [](std::string& b) { b[0] = 'X'; }},
+      {"the earlier file format", [](std::string& b) { b[6] = '1'; }},
+      {"the last byte changed", [](std::string& b) { b.back() ^= 0x01; }},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.what);
@@ -101,6 +103,29 @@ TEST_F(PictureStoreTest, ADamagedOrStaleFileIsDrawnAgainAndReplaced) {
         art::store::Read(kPath, real_.width, real_.height);
     ASSERT_TRUE(rewritten.has_value());
     EXPECT_EQ(rewritten->pixels, real_.pixels);
+  }
+}
+
+// The checksum runs in lanes side by side; two pixels swapped in a picture of one colour, in one
+// lane or across two, in one word or in the words left over at the end, must still show.
+TEST_F(PictureStoreTest, AFileWithTwoPixelsSwappedIsRefused) {
+  const size_t last = real_.pixels.size() - 1;  // 26 x 26: 42 blocks of 16 pixels, 4 left over
+  const std::vector<std::pair<size_t, size_t>> swaps = {
+      {0, 1}, {0, 2}, {0, 16}, {656, 658}, {3, last}, {last - 3, last - 1}};
+  for (const auto& [a, b] : swaps) {
+    SCOPED_TRACE(testing::Message() << "pixels " << a << " and " << b);
+    engine::Image plain = real_;
+    for (uint32_t& p : plain.pixels)
+      p = 0xff336699u;
+    plain.pixels[a] = 0xff000000u;
+    plain.pixels[b] = 0xffffffffu;
+    art::store::Write(kPath, plain);
+    ASSERT_EQ(art::store::Read(kPath, real_.width, real_.height)->pixels, plain.pixels);
+    std::string bytes = ReadAll(File());
+    for (size_t i = 0; i < sizeof(uint32_t); ++i)
+      std::swap(bytes[kHeaderBytes + a * 4 + i], bytes[kHeaderBytes + b * 4 + i]);
+    WriteAll(File(), bytes);
+    EXPECT_FALSE(art::store::Read(kPath, real_.width, real_.height).has_value());
   }
 }
 

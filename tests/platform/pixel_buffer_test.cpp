@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +61,11 @@ TEST(FileMappingTest, MapsAWholeFileAndNothingElse) {
   auto mapped = FileMapping::Open(file);
   ASSERT_NE(mapped, nullptr);
   EXPECT_EQ(mapped->size(), kLead + Pixels().size() * sizeof(uint32_t));
+  // Read in parts, page by page as it is touched: the same bytes.
+  auto inParts = FileMapping::Open(file, 0, FileMapping::Reading::InParts);
+  ASSERT_NE(inParts, nullptr);
+  ASSERT_EQ(inParts->size(), mapped->size());
+  EXPECT_EQ(std::memcmp(inParts->data(), mapped->data(), mapped->size()), 0);
   const fs::path empty = Temp("empty"), folder = Temp("folder");
   std::ofstream{empty};
   fs::create_directories(folder);

@@ -66,6 +66,28 @@ TEST(FontsTest, MeasuresAndDrawsAtTheAskedSize) {
   EXPECT_FALSE(fonts.Rasterize("", {}, 40, 0).image);
 }
 
+TEST(FontsTest, AStartPreparesTheFontsAnEarlierOneOpenedAndMeasuresAndDrawsAlike) {
+  if (!HaveDejaVu()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  text::TtfText earlier;
+  const float width = earlier.Width("Tap a card", {true, false}, 26);
+  const auto outlined = earlier.Rasterize("Tap a card", {}, 21, 2);
+  ASSERT_TRUE(outlined.image);
+  // Bold at 26; at 21 the outline's own font and the plain one that places it.
+  const std::vector<std::string> open = earlier.OpenFonts();
+  EXPECT_EQ(open, (std::vector<std::string>{"0 21 0", "0 21 2", "1 26 0"}));
+
+  text::TtfText later;
+  std::vector<std::string> kept = open;
+  kept.insert(kept.end(), {"", "bold", "9 20 0", "0 0 0", "0 2000 0", "0 20 -1", "0 20 30",
+                           "0 20 0 more", "1 20"});
+  later.Prepare(kept);
+  EXPECT_EQ(later.OpenFonts(), open);
+  EXPECT_EQ(later.Width("Tap a card", {true, false}, 26), width);
+  const auto again = later.Rasterize("Tap a card", {}, 21, 2);
+  ASSERT_TRUE(again.image);
+  EXPECT_EQ(again.image->pixels, outlined.image->pixels);
+}
+
 TEST(FontsTest, AMissingFaceFallsBackAndSaysSoOnce) {
   if (!HaveDejaVu()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
   engine::Log::ClearRecent();
