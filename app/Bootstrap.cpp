@@ -124,30 +124,8 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   if (config.memoryProfile) {
     s->store_ = std::make_unique<engine::MemoryPreferenceStore>();
     s->fonts_ = std::make_unique<text::TtfText>();
-  } else {
-    engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
-    if (!folder.ok()) {
-      *error = folder.error;
-      return nullptr;
-    }
-    engine::Log::SetFile((folder.path / kLogFile).string());
-    dataFolder = folder.path;
-    std::future<OpenedStore> opening = OpenStoreAside(dataFolder);
-    OpenPictureFolder(config.shared, dataFolder);
-    if (!config.firstScene.empty()) {
-      s->warmedScene_ = config.firstScene;
-      s->warmedPictures_ = art::FirstPictures(config.firstScene);
-      s->warmer_ = std::make_unique<art::ResourceWarmer>(s->warmedPictures_);
-    }
-    s->fonts_ = std::make_unique<text::TtfText>();
-    if (!config.firstScene.empty())
-      s->fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));
-    OpenedStore opened = opening.get();
-    if (!opened.store) {
-      *error = opened.error;
-      return nullptr;
-    }
-    s->store_ = std::move(opened.store);
+  } else if (!s->OpenOnDisk(config, &dataFolder, error)) {
+    return nullptr;
   }
   engine::AppConfig appConfig;
   appConfig.seed = config.shared.seed.value_or(config.defaultSeed);
@@ -170,6 +148,36 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   s->app_->services().SetAds(s->ads_.get());
   scenes::RegisterScenes(*s->app_);
   return s;
+}
+
+// The data folder with its log, store and picture folder, and the fonts: the store opens beside
+// the rest. False, with the player's line in `error`, when the folder or the store cannot be used.
+bool Session::OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFolder,
+                         std::string* error) {
+  engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
+  if (!folder.ok()) {
+    *error = folder.error;
+    return false;
+  }
+  engine::Log::SetFile((folder.path / kLogFile).string());
+  *dataFolder = folder.path;
+  std::future<OpenedStore> opening = OpenStoreAside(folder.path);
+  OpenPictureFolder(config.shared, folder.path);
+  if (!config.firstScene.empty()) {
+    warmedScene_ = config.firstScene;
+    warmedPictures_ = art::FirstPictures(config.firstScene);
+    warmer_ = std::make_unique<art::ResourceWarmer>(warmedPictures_);
+  }
+  fonts_ = std::make_unique<text::TtfText>();
+  if (!config.firstScene.empty())
+    fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));
+  OpenedStore opened = opening.get();
+  if (!opened.store) {
+    *error = opened.error;
+    return false;
+  }
+  store_ = std::move(opened.store);
+  return true;
 }
 
 void Session::OpenScene(const std::string& scene) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,7 @@ class Session {
 
  private:
   Session() = default;
+  bool OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFolder, std::string* error);
   std::unique_ptr<engine::PreferenceStore> store_;
   std::unique_ptr<engine::Notifications> notifications_;
   std::unique_ptr<text::TtfText> fonts_;
