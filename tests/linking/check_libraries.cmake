@@ -1,5 +1,9 @@
 # Fails, naming them, when PROGRAM loads shared libraries whose names match the regex REFUSED.
-execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE listing ERROR_VARIABLE listing
+                RESULT_VARIABLE status)
+if(listing MATCHES "not a dynamic executable")
+  return()  # linked whole: it loads nothing
+endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ldd could not list the libraries of ${PROGRAM}")
 endif()
