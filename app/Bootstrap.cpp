@@ -83,6 +83,7 @@ class FirstPicturesRecorder : public engine::Component {
  public:
   std::string scene;
   std::vector<std::string> previous;  // the list kept by the last start
+  text::TtfText* fonts = nullptr;     // the session's, which outlive the app and so this
 
   // A run that ends before its second frame keeps the fonts its first one opened.
   ~FirstPicturesRecorder() override {
@@ -90,7 +91,6 @@ class FirstPicturesRecorder : public engine::Component {
   }
 
   void Update() override {
-    if (!fonts_) fonts_ = dynamic_cast<text::TtfText*>(app().fontMetrics());
     const std::vector<std::string>& loaded = app().resources().LoadedPictures();
     if (loaded.size() != kept_ && loaded != previous) art::KeepFirstPictures(scene, loaded);
     kept_ = loaded.size();
@@ -101,13 +101,12 @@ class FirstPicturesRecorder : public engine::Component {
 
  private:
   void KeepFonts() const {
-    if (!fonts_) return;
-    const std::vector<std::string> open = fonts_->OpenFonts();
+    if (!fonts) return;
+    const std::vector<std::string> open = fonts->OpenFonts();
     const std::string name = FontListName(scene);
     if (open != art::store::ReadList(name)) art::store::WriteList(name, open);
   }
 
-  text::TtfText* fonts_ = nullptr;  // the session's, which outlive the app and so this
   int frames_ = 0;
   size_t kept_ = 0;
 };
@@ -197,6 +196,7 @@ void Session::OpenScene(const std::string& scene) {
   auto& recording = recorder.AddComponent<FirstPicturesRecorder>();
   recording.scene = scene;
   recording.previous = std::move(first);
+  recording.fonts = fonts_.get();
 }
 
 void Session::Run(engine::Driver& driver) {

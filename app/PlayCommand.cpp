@@ -101,14 +101,13 @@ int RunPlay(const std::vector<std::string>& args) {
   const char* capturePath = std::getenv(kCaptureVariable);
   if (capturePath && *capturePath && o.window.quitAfterFrames > 0) o.window.capture = &capture;
   // The data folder, the store, the fonts, the scenes, and the first scene with its first frame
-  // are made on a thread of their own while the window opens: neither waits for the other. A
-  // session that cannot start is said first.
-  // The first frame's memory is made ready on a core of its own meanwhile.
+  // are made on a thread of their own while the window opens (and the first frame's memory on
+  // another): neither waits for the other. A session that cannot start is said first.
   auto canvas =
       std::async(std::launch::async, engine::FrameCanvas, o.window.width, o.window.height);
   auto starting =
       std::async(std::launch::async, [&o, &canvas] { return StartGame(o.boot, &o.scene, canvas); });
-  auto window = sdl::SdlPlatform::Open(o.window, nullptr, &error);
+  auto window = sdl::SdlPlatform::Open(o.window, &error);
   Started started = starting.get();
   if (!started.session) return app::UsageError(kName, started.error);
   if (!window) return NoDisplay(error);

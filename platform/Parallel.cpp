@@ -102,4 +102,19 @@ void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned 
   ThePool().Run(job);
 }
 
+void ForRowBands(int y0, int y1, int width, int bandRows,
+                 const std::function<void(int first, int last)>& rows) {
+  if (y1 <= y0) return;
+  if (static_cast<long>(width) * (y1 - y0) < kBandedPixels) {
+    rows(y0, y1);
+    return;
+  }
+  const int step = std::max(1, bandRows);
+  const size_t bands = static_cast<size_t>((y1 - y0 + step - 1) / step);
+  OnAllCores(bands, [&](size_t band) {
+    const int first = y0 + static_cast<int>(band) * step;
+    rows(first, std::min(y1, first + step));
+  });
+}
+
 }  // namespace engine

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/Parallel.h"
-
 namespace engine {
 namespace {
 
@@ -57,21 +55,12 @@ void DrawBand(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
 void Resample(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
               const ResampleArea& area, Image& copy, int bandRows, cairo_filter_t filter) {
   cairo_surface_flush(picture);
-  const long pixels = static_cast<long>(copy.width) * copy.height;
-  const int rows = pixels < kBandedPixels ? copy.height : std::max(1, bandRows);
-  const size_t bands = static_cast<size_t>((copy.height + rows - 1) / rows);
   // Taken once here: the bands only write their own rows through it.
   uint32_t* const data = copy.pixels.data();
-  auto band = [&](size_t i) {
-    const int first = static_cast<int>(i) * rows;
+  ForRowBands(0, copy.height, copy.width, bandRows, [&](int first, int last) {
     DrawBand(picture, pictureToCopy, area, filter,
-             {data, copy.width, copy.height, first, std::min(rows, copy.height - first)});
-  };
-  if (bands <= 1) {
-    band(0);
-  } else {
-    OnAllCores(bands, band);
-  }
+             {data, copy.width, copy.height, first, last - first});
+  });
 }
 
 }  // namespace engine

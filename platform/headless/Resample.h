@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include "platform/Image.h"
+#include "platform/Parallel.h"
 
 namespace engine {
 
@@ -23,6 +24,5 @@ void Resample(cairo_surface_t* picture, const cairo_matrix_t& pictureToCopy,
 
 // Rows a band of a resampled copy has; copies of fewer pixels than kBandedPixels are one band.
 inline constexpr int kResampleBandRows = 16;
-inline constexpr long kBandedPixels = 1L << 17;
 
 }  // namespace engine

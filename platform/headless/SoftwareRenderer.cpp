@@ -152,22 +152,11 @@ void CopyOver(const Image& picture, int x, int y, Image& into, const std::vector
   uint32_t* to = into.pixels.data();
   for (const PixelRect& r : clip) {
     const size_t width = static_cast<size_t>(r.x1 - r.x0) * sizeof(uint32_t);
-    auto rows = [&](int first, int last) {
+    ForRowBands(r.y0, r.y1, r.x1 - r.x0, kResampleBandRows, [&](int first, int last) {
       for (int row = first; row < last; ++row) {
         std::memcpy(to + static_cast<size_t>(row) * into.width + r.x0,
                     from + static_cast<size_t>(row - y) * picture.width + (r.x0 - x), width);
       }
-    };
-    // A small part is copied here: waking the other cores would cost more.
-    if (r.Area() < kBandedPixels) {
-      rows(r.y0, r.y1);
-      continue;
-    }
-    const int count = r.y1 - r.y0;
-    const size_t bands = static_cast<size_t>((count + kResampleBandRows - 1) / kResampleBandRows);
-    OnAllCores(bands, [&](size_t band) {
-      const int first = r.y0 + static_cast<int>(band) * kResampleBandRows;
-      rows(first, std::min(r.y1, first + kResampleBandRows));
     });
   }
 }

@@ -57,12 +57,11 @@ void SayRenderer(SDL_Renderer* renderer) {
 // software, and cannot blend premultiplied pixels: the game's software renderer draws the frames
 // onto the window's own surface instead, unless the environment asks for textures. Null, with
 // SDL's error, when the window cannot be drawn on at all.
-std::unique_ptr<WindowStage> MakeStage(SDL_Window* window, engine::TextRasterizer* text,
-                                       SDL_Renderer** renderer) {
+std::unique_ptr<WindowStage> MakeStage(SDL_Window* window, SDL_Renderer** renderer) {
   const std::string drawing = AskedDrawing();
   if (SDL_Renderer* r =
           SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-    auto textured = std::make_unique<SdlRenderer>(r, text);
+    auto textured = std::make_unique<SdlRenderer>(r, nullptr);
     if (textured->BlendsPremultiplied()) {
       SayRenderer(r);
       *renderer = r;
@@ -79,11 +78,11 @@ std::unique_ptr<WindowStage> MakeStage(SDL_Window* window, engine::TextRasterize
     if (!*renderer) return nullptr;
     SayRenderer(*renderer);
     engine::Log::Info("the renderer blends straight alpha; pictures are converted");
-    return std::make_unique<SdlRenderer>(*renderer, text);
+    return std::make_unique<SdlRenderer>(*renderer, nullptr);
   }
   if (!SDL_GetWindowSurface(window)) return nullptr;
   engine::Log::Info("frames are drawn by the game's software renderer onto the window");
-  return std::make_unique<SoftwareWindowStage>(window, text);
+  return std::make_unique<SoftwareWindowStage>(window, nullptr);
 }
 
 // The drivers of the displays the environment names, in SDL's own order. Left to itself, SDL
@@ -137,8 +136,7 @@ bool DisplayNamed() {
   return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
-                                               engine::TextRasterizer* text, std::string* error) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options, std::string* error) {
   // One touch is one touch: SDL must not also report it as a mouse, nor the mouse as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -163,7 +161,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options,
   p->window_ =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  if (p->window_) p->stage_ = MakeStage(p->window_, text, &p->renderer_);
+  if (p->window_) p->stage_ = MakeStage(p->window_, &p->renderer_);
   if (!p->stage_) {
     *error = std::string("no window can be opened (") + SDL_GetError() + ")";
     return nullptr;

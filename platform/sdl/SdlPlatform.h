@@ -44,9 +44,8 @@ class SdlPlatform final : public engine::Driver {
   // Opens the window (hidden until Run) and its renderer. Null, with the reason in `error`,
   // when no window can be opened: SDL tries only the displays that DISPLAY and WAYLAND_DISPLAY
   // name (or the driver SDL_VIDEODRIVER chooses), never an off-screen stand-in where nobody
-  // would see the game. Text is drawn through `text` (not owned, may be null).
-  static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options,
-                                           engine::TextRasterizer* text, std::string* error);
+  // would see the game. It draws no text until SetText names the fonts.
+  static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options, std::string* error);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -61,8 +60,8 @@ class SdlPlatform final : public engine::Driver {
   // True when the window keeps each picture as a texture once drawn, so the pictures' pixels
   // need not stay in memory too.
   bool KeepsPictures() const;
-  // Text from now on is drawn through `text` (not owned), for a window opened before the fonts
-  // were ready.
+  // Text from now on is drawn through `text` (not owned; null: none): the window opens while the
+  // fonts are found.
   void SetText(engine::TextRasterizer* text);
   // The app's first frame, drawn while the window opened (engine::DrawFirstFrame): Run shows it
   // first and plays its sounds, or, when the window cannot take it over (another size, drawing

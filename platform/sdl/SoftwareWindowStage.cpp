@@ -16,7 +16,6 @@ namespace {
 // Rows of a large part go to every core: one core alone copies a whole frame slower than the
 // memory allows.
 constexpr int kBandRows = 64;
-constexpr size_t kBandedPixels = 256 * 256;  // a smaller part is copied on the drawing thread
 
 // Copies a part of the frame (opaque ARGB) onto the window's surface, converting the pixels
 // when the surface keeps another format.
@@ -24,7 +23,8 @@ void CopyRows(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& 
   const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels.data()) +
                      (static_cast<size_t>(r.y) * frame.width + r.x) * 4;
   auto* to = static_cast<unsigned char*>(surface->pixels) +
-             static_cast<size_t>(r.y) * surface->pitch + static_cast<size_t>(r.x) * 4;
+             static_cast<size_t>(r.y) * surface->pitch +
+             static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
   const Uint32 format = surface->format->format;
   if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
     for (int y = 0; y < r.h; ++y)
@@ -32,21 +32,13 @@ void CopyRows(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& 
                   from + static_cast<size_t>(y) * frame.width * 4, static_cast<size_t>(r.w) * 4);
     return;
   }
-  to = static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch +
-       static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
   SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_ARGB8888, from, frame.width * 4, format, to,
                     surface->pitch);
 }
 
 void CopyOnto(SDL_Surface* surface, const engine::Image& frame, const SDL_Rect& r) {
-  if (static_cast<size_t>(r.w) * r.h < kBandedPixels) {
-    CopyRows(surface, frame, r);
-    return;
-  }
-  const size_t bands = static_cast<size_t>((r.h + kBandRows - 1) / kBandRows);
-  engine::OnAllCores(bands, [&](size_t band) {
-    const int y = r.y + static_cast<int>(band) * kBandRows;
-    CopyRows(surface, frame, SDL_Rect{r.x, y, r.w, std::min(kBandRows, r.y + r.h - y)});
+  engine::ForRowBands(r.y, r.y + r.h, r.w, kBandRows, [&](int first, int last) {
+    CopyRows(surface, frame, SDL_Rect{r.x, first, r.w, last - first});
   });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -66,6 +67,39 @@ TEST(ParallelTest, NoMoreThreadsTakePartThanAskedFor) {
         threads);
     EXPECT_LE(most.load(), static_cast<int>(threads)) << threads << " threads";
     EXPECT_GE(most.load(), 1);
+  }
+}
+
+// Every row of a part is given exactly once, in bands no taller than asked, and a small part
+// in one piece.
+TEST(ParallelTest, RowBandsGiveEveryRowOnce) {
+  struct Case {
+    int y0, y1, width, bandRows;
+    size_t pieces;  // 0: any number
+  };
+  const int wide = static_cast<int>(engine::kBandedPixels);
+  for (const Case& c : {Case{3, 40, 16, 4, 1}, Case{0, 0, wide, 4, 0}, Case{5, 6, wide, 4, 1},
+                        Case{7, 107, wide, 16, 7}, Case{0, 33, wide, 0, 33}}) {
+    std::mutex mutex;
+    std::vector<int> seen(static_cast<size_t>(c.y1) + 64, 0);  // room for a band run over
+    size_t pieces = 0;
+    engine::ForRowBands(c.y0, c.y1, c.width, c.bandRows, [&](int first, int last) {
+      std::lock_guard<std::mutex> lock(mutex);
+      ++pieces;
+      EXPECT_LE(last - first, c.pieces == 1 ? c.y1 - c.y0 : std::max(1, c.bandRows));
+      for (int y = first; y < last; ++y)
+        ++seen[static_cast<size_t>(y)];
+    });
+    for (size_t y = 0; y < seen.size(); ++y) {
+      const bool inside = static_cast<int>(y) >= c.y0 && static_cast<int>(y) < c.y1;
+      EXPECT_EQ(seen[y], inside ? 1 : 0) << "row " << y;
+    }
+    if (c.pieces) {
+      EXPECT_EQ(pieces, c.pieces) << c.y0 << ".." << c.y1;
+    }
+    if (c.y1 <= c.y0) {
+      EXPECT_EQ(pieces, 0u);
+    }
   }
 }
 
