@@ -2,6 +2,8 @@
 #include "match/CardTemplate.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "look/Cards.h"
 #include "match/Card.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr engine::Vec3 kShadowOffset{0.05f, -0.09f, 0};
 constexpr float kFaceUpY = 0;
 constexpr float kFaceDownY = 180;
+// The body holds the face, back and shadow; the face its rank, suits, mirrored index and court.
+constexpr size_t kBodyParts = 3;
+constexpr size_t kFaceParts = 6;
 const engine::Color kCountTint = engine::Color::FromBytes(255, 244, 200);
 
 engine::SpriteRenderer& AddSprite(engine::SceneObject& object, engine::DrawLayer layer) {
@@ -68,34 +73,30 @@ void Pulse(engine::Animator& anim) {
       .SetLoops(2, engine::LoopType::PingPong);
 }
 
-void InstallMotions(engine::Animator& anim) {
-  anim.AddTrigger("flipFore", [](engine::Animator& a) { TurnTo(a, kFaceUpY, true); });
-  anim.AddTrigger("flipBack", [](engine::Animator& a) { TurnTo(a, kFaceDownY, true); });
-  anim.AddTrigger("flipForeFast", [](engine::Animator& a) { TurnTo(a, kFaceUpY, false); });
-  anim.AddTrigger("flipBackFast", [](engine::Animator& a) { TurnTo(a, kFaceDownY, false); });
-  anim.AddTrigger("makeBigger", [](engine::Animator& a) {
+std::shared_ptr<engine::Animator::TriggerTable> CardMotions() {
+  auto motions = std::make_shared<engine::Animator::TriggerTable>();
+  motions->Add("flipFore", [](engine::Animator& a) { TurnTo(a, kFaceUpY, true); });
+  motions->Add("flipBack", [](engine::Animator& a) { TurnTo(a, kFaceDownY, true); });
+  motions->Add("flipForeFast", [](engine::Animator& a) { TurnTo(a, kFaceUpY, false); });
+  motions->Add("flipBackFast", [](engine::Animator& a) { TurnTo(a, kFaceDownY, false); });
+  motions->Add("makeBigger", [](engine::Animator& a) {
     a.app().tweens().ScaleTo(a.object(), {kHeldScale, kHeldScale, 1}, kHoldScaleSeconds);
   });
-  anim.AddTrigger("makeSmaller", [](engine::Animator& a) {
+  motions->Add("makeSmaller", [](engine::Animator& a) {
     a.app().tweens().ScaleTo(a.object(), {1, 1, 1}, kHoldScaleSeconds);
   });
-  anim.AddTrigger("count", Pulse);
-  anim.SetState("flipBackFast");
+  motions->Add("count", Pulse);
+  return motions;
 }
 
-}  // namespace
-
-bool FacesViewer(float turnDegrees) {
-  constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
-  return std::cos(turnDegrees * kRadiansPerDegree) > 0;
-}
-
-void BuildCardTemplate(engine::SceneObject& root) {
+void Build(engine::SceneObject& root, std::shared_ptr<engine::Animator::TriggerTable> motions) {
   root.SetTag("Card");
   root.AddComponent<engine::BoxCollider2D>(
       engine::Vec2{look::kCardWorldWidth, look::kCardWorldHeight});
   engine::SceneObject& body = root.AddChild("Body");
+  body.ReserveChildren(kBodyParts);
   engine::SceneObject& face = body.AddChild("Face");
+  face.ReserveChildren(kFaceParts);
   AddSprite(face, engine::DrawLayer::Card);
   auto& rank = face.AddChild("Rank").AddComponent<engine::TextLabel>();
   rank.layer = engine::DrawLayer::Card;
@@ -115,14 +116,30 @@ void BuildCardTemplate(engine::SceneObject& root) {
   engine::SceneObject& shadow = body.AddChild("Shadow");
   shadow.localPosition = kShadowOffset;
   AddSprite(shadow, engine::DrawLayer::Default).order = 1;
-  InstallMotions(body.AddComponent<engine::Animator>());
+  auto& anim = body.AddComponent<engine::Animator>();
+  anim.ShareTriggers(std::move(motions));
+  anim.SetState("flipBackFast");
   ShowSide(body, kFaceDownY);
   body.localEulerAngles.y = kFaceDownY;
   root.AddComponent<Card>();
 }
 
+}  // namespace
+
+bool FacesViewer(float turnDegrees) {
+  constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
+  return std::cos(turnDegrees * kRadiansPerDegree) > 0;
+}
+
+void BuildCardTemplate(engine::SceneObject& root) {
+  Build(root, CardMotions());
+}
+
+// The deck's cards share one set of motions.
 void RegisterCardTemplate(engine::Resources& resources) {
-  resources.RegisterPrefab(kCardTemplate, BuildCardTemplate);
+  resources.RegisterPrefab(kCardTemplate, [motions = CardMotions()](engine::SceneObject& root) {
+    Build(root, motions);
+  });
 }
 
 }  // namespace match

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,27 @@ class Animator : public Component {
   // What a trigger does; it may start tweens or a sequence on this animator.
   using Motion = std::function<void(Animator&)>;
 
-  // Registers a trigger; the state the animator is in after it fired is the trigger's name
-  // unless `state` names another.
+  // Triggers registered once and handed to many animators (every card's), so that each does
+  // not build the same ones again.
+  class TriggerTable {
+   public:
+    // The state an animator is in after the trigger fired is its name unless `state` names
+    // another.
+    void Add(std::string name, Motion motion, std::string state = {});
+
+   private:
+    friend class Animator;
+    struct Trigger {
+      Motion motion;
+      std::string state;
+    };
+    std::map<std::string, Trigger, std::less<>> triggers_;
+  };
+
+  // Registers a trigger on this animator alone, as TriggerTable::Add does.
   void AddTrigger(std::string name, Motion motion, std::string state = {});
+  // Takes a table's triggers in place of this animator's; one added later is this one's own.
+  void ShareTriggers(std::shared_ptr<TriggerTable> table) { table_ = std::move(table); }
   bool HasTrigger(std::string_view name) const;
   // Fires a trigger; an unknown one is logged once and otherwise ignored.
   void SetTrigger(std::string_view name);
@@ -25,11 +44,10 @@ class Animator : public Component {
   void SetState(std::string state) { state_ = std::move(state); }
 
  private:
-  struct Trigger {
-    Motion motion;
-    std::string state;
-  };
-  std::map<std::string, Trigger, std::less<>> triggers_;
+  const TriggerTable::Trigger* Find(std::string_view name) const;
+
+  // Shared with other animators until a trigger is added here (then copied first).
+  std::shared_ptr<TriggerTable> table_;
   std::string state_ = "Idle";
 };
 

@@ -1,18 +1,47 @@
 // Resource lookup by case-insensitive path, with caches and one warning per missing path.
 #include "platform/Resources.h"
 
-#include <cctype>
+#include <array>
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// ASCII only, as the C locale the game runs in lowers letters.
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The lookup key of a path, made without taking memory for a path of the usual length: a scene
+// start looks up hundreds of paths, most of them found in a cache.
+class LookupKey {
+ public:
+  explicit LookupKey(std::string_view path) {
+    char* out = short_.data();
+    if (path.size() > short_.size()) {
+      long_.resize(path.size());
+      out = long_.data();
+    }
+    for (size_t i = 0; i < path.size(); ++i)
+      out[i] = Lower(path[i]);
+    key_ = std::string_view(out, path.size());
+  }
+  LookupKey(const LookupKey&) = delete;
+  LookupKey& operator=(const LookupKey&) = delete;
+  std::string_view view() const { return key_; }
+
+ private:
+  std::array<char, 96> short_;
+  std::string long_;
+  std::string_view key_;
+};
+
+}  // namespace
 
 std::string Resources::Key(std::string_view path) {
-  std::string key(path);
-  for (char& c : key)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
+  return std::string(LookupKey(path).view());
 }
 
 std::shared_ptr<const Image> Resources::Lend(std::string_view path,
@@ -42,8 +71,8 @@ std::shared_ptr<const Image> Resources::TakePixels(const Image* image) {
 }
 
 std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
-  std::string key = Key(path);
-  auto it = spriteCache_.find(key);
+  const LookupKey key(path);
+  auto it = spriteCache_.find(key.view());
   if (it != spriteCache_.end()) return it->second;
   std::shared_ptr<const Sprite> sprite;
   auto data = pictures_ ? pictures_(path) : std::nullopt;
@@ -59,13 +88,13 @@ std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
   } else {
     Log::Warning("no picture at '" + std::string(path) + "'");
   }
-  spriteCache_.emplace(std::move(key), sprite);  // a miss is remembered too: one warning
+  spriteCache_.emplace(key.view(), sprite);  // a miss is remembered too: one warning
   return sprite;
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
-  std::string key = Key(path);
-  auto it = clipCache_.find(key);
+  const LookupKey key(path);
+  auto it = clipCache_.find(key.view());
   if (it != clipCache_.end()) return it->second;
   std::shared_ptr<const AudioClip> clip;
   if (auto data = sounds_ ? sounds_(path) : std::nullopt) {
@@ -74,7 +103,7 @@ std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
   } else {
     Log::Warning("no sound at '" + std::string(path) + "'");
   }
-  clipCache_.emplace(std::move(key), clip);
+  clipCache_.emplace(key.view(), clip);
   return clip;
 }
 
@@ -83,11 +112,11 @@ void Resources::RegisterPrefab(std::string name, Prefab build) {
 }
 
 bool Resources::HasPrefab(std::string_view name) const {
-  return prefabs_.find(Key(name)) != prefabs_.end();
+  return prefabs_.find(LookupKey(name).view()) != prefabs_.end();
 }
 
 SceneObject* Resources::Instantiate(std::string_view name, SceneObject& parent) {
-  auto it = prefabs_.find(Key(name));
+  auto it = prefabs_.find(LookupKey(name).view());
   if (it == prefabs_.end()) {
     Log::Error("no prefab named '" + std::string(name) + "'");
     return nullptr;

@@ -57,6 +57,8 @@ class SceneObject {
   SceneObject& Child(size_t index) const { return *children_[index]; }
   const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
   SceneObject& AddChild(std::string name);
+  // Room for this many children, for a builder that knows how many it adds.
+  void ReserveChildren(size_t count) { children_.reserve(count); }
   // Moves this object under another parent (nullptr: the root of its scene). With keepWorld the
   // world position stays where it is.
   void SetParent(SceneObject* newParent, bool keepWorld = false);

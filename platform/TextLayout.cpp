@@ -195,7 +195,11 @@ class LineBreaker {
   }
 
  private:
-  float Measure(const Token& t) { return metrics_.Width(t.text, FaceOf(t.style, serif_), px_); }
+  // Without a limit a word's width decides nothing (each line is measured whole afterwards), so
+  // the font is not asked for it.
+  float Measure(const Token& t) {
+    return limit_ > 0 ? metrics_.Width(t.text, FaceOf(t.style, serif_), px_) : 0;
+  }
 
   static float Sum(const std::vector<Token>& tokens) {
     float w = 0;

@@ -81,14 +81,36 @@ void Ads::UpdateConsent() {
         return;
       }
       const bool canRequest = app.services().consent().CanRequestAds();
-      persist::Set(app.prefs(), persist::kCanRequestAds, canRequest ? kYes : kNo);
+      if (Ads* ads = Ads::Instance(app)) {
+        ads->ConsentAnswered(canRequest);
+      } else {
+        persist::Set(app.prefs(), persist::kCanRequestAds, canRequest ? kYes : kNo);
+      }
     });
   });
+}
+
+void Ads::ConsentAnswered(bool canRequestAds) {
+  const bool writeDue = unstoredCanRequestAds_.has_value();
+  unstoredCanRequestAds_ = canRequestAds;
+  if (!writeDue) StartSequence(StoreConsentAnswerNextFrame());
+}
+
+engine::Sequence Ads::StoreConsentAnswerNextFrame() {
+  co_await engine::NextFrame();
+  StoreConsentAnswer();
+}
+
+void Ads::StoreConsentAnswer() {
+  if (!unstoredCanRequestAds_) return;
+  persist::Set(app().prefs(), persist::kCanRequestAds, *unstoredCanRequestAds_ ? kYes : kNo);
+  unstoredCanRequestAds_.reset();
 }
 
 void Ads::StartMediation() {
   if (mediationStarted_) return;
   mediationStarted_ = true;
+  StoreConsentAnswer();  // the start reads the answer from the store
   engine::PreferenceStore& prefs = app().prefs();
   mediation().SetListener(this);
   engine::AdSettings settings;
@@ -269,7 +291,12 @@ void Ads::OnRewardedCompleted() {
   OnVideoComplete();
 }
 
+void Ads::OnApplicationQuit() {
+  StoreConsentAnswer();
+}
+
 void Ads::OnDestroy() {
+  StoreConsentAnswer();
   if (mediationStarted_) mediation().SetListener(nullptr);
 }
 

@@ -2,6 +2,7 @@
 // their reward and the player's revenue tier.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Advertising.h"
@@ -42,6 +43,11 @@ class Ads : public engine::PersistentSingleton<Ads>, public engine::AdListener {
   static bool RewardedAdExists(engine::App& app);
   static bool InterstitialAdExists(engine::App& app);
 
+  // The consent platform's answer: the mediation's start sees it at once; the store is written
+  // in the next frame (or at that start, or when the controller goes, if sooner), so that the
+  // frame the answer came in does not wait for the disk.
+  void ConsentAnswered(bool canRequestAds);
+
   // A completed rewarded video whose reward is still to be granted on the frame tick.
   bool rewardBasedVideoWatched = false;
   economy::GameInfo* gameInfo = nullptr;  // taken at scene start
@@ -73,8 +79,11 @@ class Ads : public engine::PersistentSingleton<Ads>, public engine::AdListener {
   void OnAdDismissed(engine::AdFormat format) override;
   void OnRewardedCompleted() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   void UpdateConsent();
+  void StoreConsentAnswer();
+  engine::Sequence StoreConsentAnswerNextFrame();
   void StartMediation();
   void ShowInterstitial();
   void ShowRewarded();
@@ -84,7 +93,8 @@ class Ads : public engine::PersistentSingleton<Ads>, public engine::AdListener {
 
   std::string consentType_ = "GDPR";
   bool mediationStarted_ = false;
-  bool videoCompleted_ = false;  // the video on screen has played to its end
+  bool videoCompleted_ = false;                // the video on screen has played to its end
+  std::optional<bool> unstoredCanRequestAds_;  // an answer not written to the store yet
 };
 
 }  // namespace services

@@ -176,6 +176,21 @@ TEST(LayoutTest, MeasuresAtTheDrawnPixelSize) {
   EXPECT_FLOAT_EQ(layout.runs[1].origin.x, layout.runs[0].width);
 }
 
+// Text that does not wrap asks the font for each run of each line once, not for every word.
+TEST(LayoutTest, UnwrappedTextIsMeasuredOncePerRun) {
+  struct Case {
+    const char* text;
+    size_t runs;
+  };
+  for (const Case& c :
+       {Case{"three short words", 1}, Case{"a b\nc d", 2}, Case{"<b>bold</b> and plain", 2}}) {
+    fake::Metrics metrics;
+    const auto layout = engine::LayoutText(Block(c.text), metrics, 10);
+    EXPECT_EQ(layout.runs.size(), c.runs) << c.text;
+    EXPECT_EQ(metrics.widthCalls, static_cast<int>(c.runs)) << c.text;
+  }
+}
+
 TEST(LayoutTest, PlainTextKeepsItsTags) {
   fake::Metrics metrics;
   TextBlock b = Block("<u>x</u>");

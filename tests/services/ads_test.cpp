@@ -229,4 +229,27 @@ TEST(AdsConsentTest, TheServiceStartsWithTheStoredConsent) {
   }
 }
 
+// The answer's store write waits for the next frame, so the frame it came in does not wait for the
+// disk; an app that closes after that one frame still stores it.
+TEST(AdsConsentTest, TheAnswerIsStoredByTheNextFrameOrWhenTheAppCloses) {
+  engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+  for (const bool closes : {false, true}) {
+    fake::ScriptedAds mediation;
+    engine::MemoryPreferenceStore prefs;
+    engine::App app;
+    app.SetPreferenceStore(&prefs);
+    app.services().SetAds(&mediation);
+    scenes::CreateRunObjects(app);
+    engine::HeadlessRunner run(app);
+    run.RunFrames(1);
+    EXPECT_FALSE(persist::Has(prefs, persist::kCanRequestAds)) << closes;
+    if (closes) {
+      app.NotifyQuit();
+    } else {
+      run.RunFrames(1);
+    }
+    EXPECT_EQ(persist::Get(prefs, persist::kCanRequestAds), "1") << closes;
+  }
+}
+
 }  // namespace
