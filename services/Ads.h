@@ -44,8 +44,8 @@ class Ads : public engine::PersistentSingleton<Ads>, public engine::AdListener {
   static bool InterstitialAdExists(engine::App& app);
 
   // The consent platform's answer: the mediation's start sees it at once; the store is written
-  // in the next frame (or at that start, or when the controller goes, if sooner), so that the
-  // frame the answer came in does not wait for the disk.
+  // in the next frame (or at that start, or when the app closes or the controller goes, if
+  // sooner), so that the frame the answer came in does not wait for the disk.
   void ConsentAnswered(bool canRequestAds);
 
   // A completed rewarded video whose reward is still to be granted on the frame tick.
