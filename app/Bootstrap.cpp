@@ -160,13 +160,15 @@ bool Session::OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFo
   }
   engine::Log::SetFile((folder.path / kLogFile).string());
   *dataFolder = folder.path;
-  std::future<OpenedStore> opening = OpenStoreAside(folder.path);
+  // The first scene's pictures are read first: the scene cannot be built before the largest of
+  // them is, which takes longer than the store.
   OpenPictureFolder(config.shared, folder.path);
   if (!config.firstScene.empty()) {
     warmedScene_ = config.firstScene;
     warmedPictures_ = art::FirstPictures(config.firstScene);
     warmer_ = std::make_unique<art::ResourceWarmer>(warmedPictures_);
   }
+  std::future<OpenedStore> opening = OpenStoreAside(folder.path);
   fonts_ = std::make_unique<text::TtfText>();
   if (!config.firstScene.empty())
     fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));

@@ -106,9 +106,7 @@ struct TtfText::State {
 
 void TtfText::State::Resolve(const FontSearch& search) {
   // The font library reads a face's tables, not all of it: its pages come in as they are read.
-  auto load = [](const fs::path& p) {
-    return engine::FileMapping::Open(p, 0, engine::FileMapping::Reading::InParts);
-  };
+  auto load = [](const fs::path& p) { return engine::FileMapping::Open(p); };
   for (int i = 0; i < kFaceCount; ++i) {
     fs::path p = search.folder / kFaceFiles[i];
     if (auto bytes = load(p)) faces[i] = {p, bytes, false};
