@@ -169,9 +169,11 @@ bool Session::OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFo
     warmer_ = std::make_unique<art::ResourceWarmer>(warmedPictures_);
   }
   std::future<OpenedStore> opening = OpenStoreAside(folder.path);
+  // The fonts are made ready beside the rest: the first text measured (in the first frame) waits
+  // for them, if it must.
   fonts_ = std::make_unique<text::TtfText>();
   if (!config.firstScene.empty())
-    fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));
+    fonts_->PrepareAside(art::store::ReadList(FontListName(config.firstScene)));
   OpenedStore opened = opening.get();
   if (!opened.store) {
     *error = opened.error;

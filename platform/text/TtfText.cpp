@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <compare>
+#include <future>
 #include <list>
 #include <map>
 #include <sstream>
@@ -91,6 +92,7 @@ struct TtfText::State {
   RasterList rasters;  // most recent first
   std::unordered_map<std::string, RasterList::iterator> rasterIndex;
   size_t rasterPixels = 0;
+  std::future<void> preparing;  // PrepareAside's, until waited for
 
   ~State() {
     for (auto& [key, font] : fonts)
@@ -102,6 +104,7 @@ struct TtfText::State {
   TTF_Font* Font(int face, int px, int outline);
   const Raster* FindRaster(const std::string& key);
   void StoreRaster(const std::string& key, Raster raster);
+  void Prepare(const std::vector<std::string>& fonts);
 };
 
 void TtfText::State::Resolve(const FontSearch& search) {
@@ -190,6 +193,21 @@ void TtfText::State::StoreRaster(const std::string& key, Raster raster) {
   rasterPixels += pixels;
 }
 
+void TtfText::State::Prepare(const std::vector<std::string>& fonts) {
+  size_t opened = 0;
+  for (const std::string& line : fonts) {
+    std::istringstream in(line);
+    State::FontKey key{};
+    if (!(in >> key.face >> key.px >> key.outline) || !(in >> std::ws).eof()) continue;
+    if (key.face < 0 || key.face >= kFaceCount || key.px < 1 || key.px > kMaxPixelSize ||
+        key.outline < 0 || key.outline > key.px || ++opened > kMaxOpenFonts)
+      continue;
+    int w = 0, h = 0;
+    if (TTF_Font* font = Font(key.face, key.px, key.outline))
+      TTF_SizeUTF8(font, kPrepareSample, &w, &h);
+  }
+}
+
 TtfText::TtfText(const FontSearch& search) : state_(std::make_unique<State>()) {
   if (TTF_Init() != 0) {
     engine::Log::Warning(std::string("the font library did not start: text is not drawn (") +
@@ -200,17 +218,27 @@ TtfText::TtfText(const FontSearch& search) : state_(std::make_unique<State>()) {
   state_->Resolve(search);
 }
 
-TtfText::~TtfText() = default;
+TtfText::~TtfText() {
+  WaitForPreparing();
+}
+
+// Like the rest of this class, not to be called from two threads at once.
+void TtfText::WaitForPreparing() const {
+  if (state_->preparing.valid()) state_->preparing.get();
+}
 
 bool TtfText::available() const {
+  WaitForPreparing();
   return state_->initialised && state_->faces[0].bytes != nullptr;
 }
 
 std::filesystem::path TtfText::FaceFile(engine::FontFace face) const {
+  WaitForPreparing();
   return state_->faces[FaceIndex(face)].path;
 }
 
 std::vector<std::string> TtfText::OpenFonts() const {
+  WaitForPreparing();
   std::vector<std::string> lines;
   for (const auto& [key, font] : state_->fonts) {
     lines.push_back(std::to_string(key.face) + ' ' + std::to_string(key.px) + ' ' +
@@ -220,19 +248,14 @@ std::vector<std::string> TtfText::OpenFonts() const {
 }
 
 void TtfText::Prepare(const std::vector<std::string>& fonts) {
+  if (available()) state_->Prepare(fonts);
+}
+
+void TtfText::PrepareAside(std::vector<std::string> fonts) {
   if (!available()) return;
-  size_t opened = 0;
-  for (const std::string& line : fonts) {
-    std::istringstream in(line);
-    State::FontKey key{};
-    if (!(in >> key.face >> key.px >> key.outline) || !(in >> std::ws).eof()) continue;
-    if (key.face < 0 || key.face >= kFaceCount || key.px < 1 || key.px > kMaxPixelSize ||
-        key.outline < 0 || key.outline > key.px || ++opened > kMaxOpenFonts)
-      continue;
-    int w = 0, h = 0;
-    if (TTF_Font* font = state_->Font(key.face, key.px, key.outline))
-      TTF_SizeUTF8(font, kPrepareSample, &w, &h);
-  }
+  state_->preparing =
+      std::async(std::launch::async,
+                 [state = state_.get(), fonts = std::move(fonts)] { state->Prepare(fonts); });
 }
 
 float TtfText::Width(std::string_view utf8, engine::FontFace face, float pixelSize) {

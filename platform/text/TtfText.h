@@ -43,12 +43,16 @@ class TtfText final : public engine::TextRasterizer {
   // Opens the listed fonts and readies each for measuring and drawing, so that a start's first
   // text does not wait for that; lines that name no font are passed over.
   void Prepare(const std::vector<std::string>& fonts);
+  // Prepare on a thread of its own, so that a start goes on meanwhile: every other call waits for
+  // it to end first.
+  void PrepareAside(std::vector<std::string> fonts);
 
   // Text is drawn at whole pixel sizes up to this one; larger sizes are drawn at it.
   static constexpr int kMaxPixelSize = 1024;
 
  private:
   struct State;
+  void WaitForPreparing() const;
   std::unique_ptr<State> state_;
 };
 
