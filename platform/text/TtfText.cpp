@@ -92,7 +92,7 @@ struct TtfText::State {
   RasterList rasters;  // most recent first
   std::unordered_map<std::string, RasterList::iterator> rasterIndex;
   size_t rasterPixels = 0;
-  std::future<void> preparing;  // PrepareAside's, until waited for
+  std::future<void> preparing;  // OpenAside's, until waited for
 
   ~State() {
     for (auto& [key, font] : fonts)
@@ -100,6 +100,7 @@ struct TtfText::State {
     if (initialised) TTF_Quit();
   }
 
+  void Open(const FontSearch& search);
   void Resolve(const FontSearch& search);
   TTF_Font* Font(int face, int px, int outline);
   const Raster* FindRaster(const std::string& key);
@@ -208,14 +209,31 @@ void TtfText::State::Prepare(const std::vector<std::string>& fonts) {
   }
 }
 
-TtfText::TtfText(const FontSearch& search) : state_(std::make_unique<State>()) {
+void TtfText::State::Open(const FontSearch& search) {
   if (TTF_Init() != 0) {
     engine::Log::Warning(std::string("the font library did not start: text is not drawn (") +
                          TTF_GetError() + ")");
     return;
   }
-  state_->initialised = true;
-  state_->Resolve(search);
+  initialised = true;
+  Resolve(search);
+}
+
+TtfText::TtfText(const FontSearch& search) : state_(std::make_unique<State>()) {
+  state_->Open(search);
+}
+
+TtfText::TtfText(Unopened) : state_(std::make_unique<State>()) {}
+
+std::unique_ptr<TtfText> TtfText::OpenAside(std::vector<std::string> prepare,
+                                            const FontSearch& search) {
+  std::unique_ptr<TtfText> text(new TtfText(Unopened{}));
+  State* state = text->state_.get();
+  state->preparing = std::async(std::launch::async, [state, search, fonts = std::move(prepare)] {
+    state->Open(search);
+    if (state->initialised && state->faces[0].bytes) state->Prepare(fonts);
+  });
+  return text;
 }
 
 TtfText::~TtfText() {
@@ -249,13 +267,6 @@ std::vector<std::string> TtfText::OpenFonts() const {
 
 void TtfText::Prepare(const std::vector<std::string>& fonts) {
   if (available()) state_->Prepare(fonts);
-}
-
-void TtfText::PrepareAside(std::vector<std::string> fonts) {
-  if (!available()) return;
-  state_->preparing =
-      std::async(std::launch::async,
-                 [state = state_.get(), fonts = std::move(fonts)] { state->Prepare(fonts); });
 }
 
 float TtfText::Width(std::string_view utf8, engine::FontFace face, float pixelSize) {
