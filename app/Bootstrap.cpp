@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <limits>
 
 #include "app/Command.h"
@@ -58,6 +59,22 @@ void OpenPictureFolder(const SharedOptions& options, const std::filesystem::path
       engine::ChooseCacheFolder(options.dataDir, dataFolder, engine::ProcessEnvironment);
   const std::string why = art::UsePictureFolder(cache / kPictureFolder);
   if (!why.empty()) engine::Log::Warning(why);
+}
+
+// The store, or why it cannot be opened.
+struct OpenedStore {
+  std::unique_ptr<engine::SqlitePreferenceStore> store;
+  std::string error;
+};
+
+// Opens the data folder's store on a thread of its own: waiting on the disk, it is the longest
+// part of a start, and the pictures and the fonts need nothing from it.
+std::future<OpenedStore> OpenStoreAside(const std::filesystem::path& dataFolder) {
+  return std::async(std::launch::async, [dataFolder] {
+    OpenedStore opened;
+    opened.store = engine::SqlitePreferenceStore::Open(dataFolder, opened.error);
+    return opened;
+  });
 }
 
 // Writes down the pictures the first scene has loaded once its first frames are drawn, for the
@@ -132,9 +149,8 @@ std::unique_ptr<Session> Session::Start(const BootConfig& config, std::string* e
   return s;
 }
 
-// The data folder with its log, store and picture folder, and the fonts: the first scene's
-// pictures and the fonts are made ready on threads of their own while the store opens. False,
-// with the player's line in `error`, when the folder or the store cannot be used.
+// The data folder with its log, store and picture folder, and the fonts: the store opens beside
+// the rest. False, with the player's line in `error`, when the folder or the store cannot be used.
 bool Session::OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFolder,
                          std::string* error) {
   engine::DataFolder folder = engine::OpenDataFolder(config.shared.dataDir);
@@ -152,16 +168,18 @@ bool Session::OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFo
     warmedPictures_ = art::FirstPictures(config.firstScene);
     warmer_ = std::make_unique<art::ResourceWarmer>(warmedPictures_);
   }
-  // The first text measured (in the first frame) waits for the fonts, if it must.
+  std::future<OpenedStore> opening = OpenStoreAside(folder.path);
+  // The fonts are opened and made ready beside the rest: the first text measured (in the first
+  // frame) waits for them, if it must.
   std::vector<std::string> fontList;
   if (!config.firstScene.empty()) fontList = art::store::ReadList(FontListName(config.firstScene));
   fonts_ = text::TtfText::OpenAside(std::move(fontList));
-  // Opened here, not on a thread of its own: a thread made now may wait for a core longer than
-  // the store takes, and the scene needs the store first.
-  std::unique_ptr<engine::SqlitePreferenceStore> store =
-      engine::SqlitePreferenceStore::Open(folder.path, *error);
-  if (!store) return false;
-  store_ = std::move(store);
+  OpenedStore opened = opening.get();
+  if (!opened.store) {
+    *error = opened.error;
+    return false;
+  }
+  store_ = std::move(opened.store);
   return true;
 }
 
