@@ -78,29 +78,29 @@ std::future<OpenedStore> OpenStoreAside(const std::filesystem::path& dataFolder)
 }
 
 // Writes down the pictures the first scene has loaded once its first frames are drawn, for the
-// next start to draw (or read) them on every core before its first frame.
+// next start to draw (or read) them on every core before its first frame. The lists are written
+// after the first frame, not during it: the window shows that frame sooner.
 class FirstPicturesRecorder : public engine::Component {
  public:
   std::string scene;
   std::vector<std::string> previous;  // the list kept by the last start
   text::TtfText* fonts = nullptr;     // the session's, which outlive the app and so this
 
-  // A run that ends before its second frame keeps the fonts its first one opened.
+  // A run that ends before the last of the frames keeps what its frames so far loaded and opened.
   ~FirstPicturesRecorder() override {
-    if (frames_ < kFirstPictureFrames) KeepFonts();
+    if (frames_ < kFirstPictureFrames) Keep();
   }
 
   void Update() override {
-    const std::vector<std::string>& loaded = app().resources().LoadedPictures();
-    if (loaded.size() != kept_ && loaded != previous) art::KeepFirstPictures(scene, loaded);
-    kept_ = loaded.size();
+    loaded_ = app().resources().LoadedPictures();
     if (++frames_ < kFirstPictureFrames) return;
     enabled = false;
-    KeepFonts();  // the ones the first frame drew with are open by now
+    Keep();  // the fonts the first frame drew with are open by now
   }
 
  private:
-  void KeepFonts() const {
+  void Keep() const {
+    if (frames_ > 0 && loaded_ != previous) art::KeepFirstPictures(scene, loaded_);
     if (!fonts) return;
     const std::vector<std::string> open = fonts->OpenFonts();
     const std::string name = FontListName(scene);
@@ -108,7 +108,7 @@ class FirstPicturesRecorder : public engine::Component {
   }
 
   int frames_ = 0;
-  size_t kept_ = 0;
+  std::vector<std::string> loaded_;  // by the end of the last frame run
 };
 
 }  // namespace
@@ -160,16 +160,20 @@ bool Session::OpenOnDisk(const BootConfig& config, std::filesystem::path* dataFo
   }
   engine::Log::SetFile((folder.path / kLogFile).string());
   *dataFolder = folder.path;
-  std::future<OpenedStore> opening = OpenStoreAside(folder.path);
+  // The first scene's pictures are read first: the scene cannot be built before the largest of
+  // them is, which takes longer than the store.
   OpenPictureFolder(config.shared, folder.path);
   if (!config.firstScene.empty()) {
     warmedScene_ = config.firstScene;
     warmedPictures_ = art::FirstPictures(config.firstScene);
     warmer_ = std::make_unique<art::ResourceWarmer>(warmedPictures_);
   }
-  fonts_ = std::make_unique<text::TtfText>();
-  if (!config.firstScene.empty())
-    fonts_->Prepare(art::store::ReadList(FontListName(config.firstScene)));
+  std::future<OpenedStore> opening = OpenStoreAside(folder.path);
+  // The fonts are opened and made ready beside the rest: the first text measured (in the first
+  // frame) waits for them, if it must.
+  std::vector<std::string> fontList;
+  if (!config.firstScene.empty()) fontList = art::store::ReadList(FontListName(config.firstScene));
+  fonts_ = text::TtfText::OpenAside(std::move(fontList));
   OpenedStore opened = opening.get();
   if (!opened.store) {
     *error = opened.error;

@@ -11,6 +11,7 @@
 #include "app/Command.h"
 #include "app/GameCommands.h"
 #include "art/StoredCopies.h"
+#include "platform/Parallel.h"
 #include "platform/headless/FirstFrame.h"
 #include "platform/headless/Png.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -107,6 +108,8 @@ int RunPlay(const std::vector<std::string>& args) {
       std::async(std::launch::async, engine::FrameCanvas, o.window.width, o.window.height);
   auto starting =
       std::async(std::launch::async, [&o, &canvas] { return StartGame(o.boot, &o.scene, canvas); });
+  // The threads the first frame's work is spread over are made while the window opens.
+  engine::StartCores();
   auto window = sdl::SdlPlatform::Open(o.window, &error);
   Started started = starting.get();
   if (!started.session) return app::UsageError(kName, started.error);

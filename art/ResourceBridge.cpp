@@ -131,6 +131,45 @@ void KeepAhead(const std::vector<std::string>& paths) {
     thread.join();
 }
 
+// The listed pictures were kept by the last start, so they are read, not drawn: more threads
+// than this reading them at once wait for each other (on the process's memory map and the
+// system's file cache) and slow the start's own threads beside them, more than they gain.
+constexpr unsigned kWarmThreads = 4;
+
+// A picture of at least this many pixels is read before anything else: the few that large take
+// longest by far, and the scene cannot be built before the last of them is read.
+constexpr long kLargePicturePixels = 1L << 18;
+
+long PixelCount(const std::string& path) {
+  const std::optional<PictureInfo> info = PictureInfoFor(path);
+  return info ? static_cast<long>(info->width) * info->height : 0;
+}
+
+// The pictures to warm: the large ones, largest first, and the others in the order given (the
+// one the scene asks for them in); the sounds go between the two, few and small.
+struct WarmOrder {
+  std::vector<std::string> large, rest;
+};
+
+WarmOrder OrderForWarming(const std::vector<std::string>& paths) {
+  WarmOrder order;
+  std::partition_copy(
+      paths.begin(), paths.end(), std::back_inserter(order.large), std::back_inserter(order.rest),
+      [](const std::string& path) { return PixelCount(path) >= kLargePicturePixels; });
+  std::stable_sort(
+      order.large.begin(), order.large.end(),
+      [](const std::string& a, const std::string& b) { return PixelCount(a) > PixelCount(b); });
+  return order;
+}
+
+void WarmSound(const std::string& name) {
+  std::optional<Pcm> pcm = KeptOrSynthesizedSound(name);
+  if (!pcm) return;
+  WarmSounds& warm = TheWarmSounds();
+  std::lock_guard<std::mutex> lock(warm.mutex);
+  warm.pcm.insert_or_assign(engine::Resources::Key(name), std::move(*pcm));
+}
+
 }  // namespace
 
 void InstallResources(engine::Resources& resources) {
@@ -142,26 +181,24 @@ void InstallResources(engine::Resources& resources) {
 
 void WarmResources(const std::vector<std::string>& picturePaths, unsigned threads) {
   const std::vector<std::string> sounds = AllSoundNames();
-  // The sounds first: few and small, they are ready long before the scene asks for them.
+  const WarmOrder order = OrderForWarming(picturePaths);
   engine::OnAllCores(
-      sounds.size() + picturePaths.size(),
+      order.large.size() + sounds.size() + order.rest.size(),
       [&](size_t i) {
-        if (i >= sounds.size()) {
-          CachedPicture(picturePaths[i - sounds.size()]);
-          return;
+        if (i < order.large.size()) {
+          CachedPicture(order.large[i]);
+        } else if (i < order.large.size() + sounds.size()) {
+          WarmSound(sounds[i - order.large.size()]);
+        } else {
+          CachedPicture(order.rest[i - order.large.size() - sounds.size()]);
         }
-        std::optional<Pcm> pcm = KeptOrSynthesizedSound(sounds[i]);
-        WarmSounds& warm = TheWarmSounds();
-        std::lock_guard<std::mutex> lock(warm.mutex);
-        if (pcm) warm.pcm.insert_or_assign(engine::Resources::Key(sounds[i]), std::move(*pcm));
       },
       threads);
 }
 
 ResourceWarmer::ResourceWarmer(std::vector<std::string> picturePaths)
     : thread_([paths = std::move(picturePaths)] {
-        // One core is left to the start itself, which goes on meanwhile.
-        WarmResources(paths, std::max(1U, engine::Cores() - 1));
+        WarmResources(paths, kWarmThreads);
         KeepAhead(DrawnByLot());
       }) {}
 

@@ -22,11 +22,11 @@ void InstallResources(engine::Resources& resources);
 // takes no time.
 void WarmResources(const std::vector<std::string>& picturePaths, unsigned threads = 0);
 
-// WarmResources on a thread of its own, so that the rest of the start goes on meanwhile (the
-// store, the fonts, the window, the scene). Then, at a lower priority, it draws and keeps in the
-// picture folder the pictures a new game may show that no list names ahead (the opponent's face,
-// drawn by lot) and are not kept yet: so that no later start draws one on its main thread. The
-// end of the warmer waits for both; the drawing ahead is done once for a folder.
+// WarmResources on a thread of its own and a few of the pool's, so that the rest of the start
+// goes on meanwhile (the store, the fonts, the window, the scene). Then, at a lower priority, it
+// draws and keeps in the picture folder the pictures a new game may show that no list names ahead
+// (the opponent's face, drawn by lot) and are not kept yet: so that no later start draws one on its
+// main thread. The end of the warmer waits for both; the drawing ahead is done once for a folder.
 class ResourceWarmer {
  public:
   explicit ResourceWarmer(std::vector<std::string> picturePaths);

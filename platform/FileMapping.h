@@ -11,15 +11,10 @@ namespace engine {
 // not be cut short while mapped (files replaced by a rename, as the game writes them, are safe).
 class FileMapping {
  public:
-  // How the pages come in: all at once, in one call (for a file read whole), or each as it is
-  // first read (for a file read in parts, such as a font).
-  enum class Reading { Whole, InParts };
-
   // Null when the file cannot be opened or mapped, or is empty. With `size` (not 0), also when
   // the file is not of that size, found before anything is read: a file grown by damage costs
   // nothing.
-  static std::shared_ptr<FileMapping> Open(const std::filesystem::path& file, size_t size = 0,
-                                           Reading reading = Reading::Whole);
+  static std::shared_ptr<FileMapping> Open(const std::filesystem::path& file, size_t size = 0);
   ~FileMapping();
   FileMapping(const FileMapping&) = delete;
   FileMapping& operator=(const FileMapping&) = delete;

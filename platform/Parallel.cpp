@@ -31,12 +31,22 @@ thread_local bool inPool = false;
 
 class Pool {
  public:
-  Pool() {
-    for (unsigned i = 1; i < Cores(); ++i)
+  // Makes helpers until there are `wanted` (at most one a core but the caller's). Two callers
+  // at once share the making.
+  void MakeHelpers(unsigned wanted) {
+    wanted = std::min(wanted, Cores() - 1);
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (made_ >= wanted) return;
+        ++made_;
+      }
       std::thread([this] { Help(); }).detach();
+    }
   }
 
   void Run(Job& job) {
+    MakeHelpers(job.helpersAllowed);
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_.push_back(&job);
@@ -75,6 +85,7 @@ class Pool {
   std::mutex mutex_;
   std::condition_variable wake_, left_;
   std::deque<Job*> jobs_;
+  unsigned made_ = 0;  // helpers made, under the lock
 };
 
 // Never taken down: its threads wait on it until the process ends, and a process forked from
@@ -88,6 +99,10 @@ Pool& ThePool() {
 
 unsigned Cores() {
   return std::max(1U, std::thread::hardware_concurrency());
+}
+
+void StartCores() {
+  ThePool().MakeHelpers(Cores() - 1);
 }
 
 void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned threadCount) {

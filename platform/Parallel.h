@@ -9,6 +9,11 @@ namespace engine {
 // The machine's cores, at least 1.
 unsigned Cores();
 
+// OnAllCores makes the threads it works with as calls first need them: making one costs tens of
+// microseconds, and a new thread may wait as long again for a core. This makes them all now, for
+// a caller that has time before they are needed.
+void StartCores();
+
 // Runs work(0) .. work(count - 1) spread over `threadCount` threads, 0 for one a core (the calling
 // thread is one of them), and returns when all are done.
 void OnAllCores(size_t count, const std::function<void(size_t)>& work, unsigned threadCount = 0);

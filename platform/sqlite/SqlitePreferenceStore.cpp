@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <future>
 #include <system_error>
 #include <utility>
@@ -412,14 +413,33 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 }
 
 void SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceStore::Value& value) {
+  // Each start writes some values as they were (a choice asked again, say): a disk sync saved.
+  if (Holds(key, value)) return;
   // A statement outside BEGIN..COMMIT is its own transaction: committed when step returns.
   const int code = db_->Upsert(key, value);
   // The session goes on with the new value either way; the log says it did not reach the file.
   cache_.Set(key, value);
-  if (code != SQLITE_DONE) {
+  if (code == SQLITE_DONE) {
+    if (const auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+  } else {
+    unsaved_.emplace(key);
     Log::Error("could not save the preference \"" + std::string(key) + "\" to " + path_.string() +
                ": " + db_->Message());
   }
+}
+
+// The memory copy says what a key holds, but not of which type: a value of another type reads
+// as its type's empty one (0, 0.0 or ""), so a value that reads so is never taken as held.
+bool SqlitePreferenceStore::Holds(std::string_view key, const Value& value) const {
+  if (!cache_.HasKey(key) || unsaved_.find(key) != unsaved_.end()) return false;
+  if (const auto* i = std::get_if<int32_t>(&value)) return *i != 0 && cache_.GetInt(key) == *i;
+  if (const auto* f = std::get_if<float>(&value)) {
+    // Compared bit for bit: -0.0 is not 0.0, and a stored NaN is the same NaN.
+    const float held = cache_.GetFloat(key), empty = 0.0f;
+    return std::memcmp(f, &empty, sizeof *f) != 0 && std::memcmp(f, &held, sizeof *f) == 0;
+  }
+  const std::string& s = std::get<std::string>(value);
+  return !s.empty() && cache_.GetString(key) == s;
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/MemoryPreferenceStore.h"
@@ -11,7 +12,8 @@
 namespace engine {
 
 // Reads come from a copy of every value kept in memory; each setter commits its own transaction
-// before it returns, so a killed process leaves every key at its old or its new value.
+// before it returns, so a killed process leaves every key at its old or its new value. A setter
+// given the value its key holds already, of the same type, leaves the file alone.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   static constexpr char kFileName[] = "prefs.sqlite";
@@ -46,10 +48,12 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   SqlitePreferenceStore(std::filesystem::path path, std::unique_ptr<Database> db);
   void Write(std::string_view key, const MemoryPreferenceStore::Value& value);
+  bool Holds(std::string_view key, const MemoryPreferenceStore::Value& value) const;
 
   std::filesystem::path path_;
   std::unique_ptr<Database> db_;
   MemoryPreferenceStore cache_;
+  std::set<std::string, std::less<>> unsaved_;  // keys whose last write did not reach the file
 };
 
 }  // namespace engine

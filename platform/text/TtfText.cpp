@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <compare>
+#include <future>
 #include <list>
 #include <map>
 #include <sstream>
@@ -91,6 +92,7 @@ struct TtfText::State {
   RasterList rasters;  // most recent first
   std::unordered_map<std::string, RasterList::iterator> rasterIndex;
   size_t rasterPixels = 0;
+  std::future<void> preparing;  // OpenAside's, until waited for
 
   ~State() {
     for (auto& [key, font] : fonts)
@@ -98,17 +100,17 @@ struct TtfText::State {
     if (initialised) TTF_Quit();
   }
 
+  void Open(const FontSearch& search);
   void Resolve(const FontSearch& search);
   TTF_Font* Font(int face, int px, int outline);
   const Raster* FindRaster(const std::string& key);
   void StoreRaster(const std::string& key, Raster raster);
+  void Prepare(const std::vector<std::string>& fonts);
 };
 
 void TtfText::State::Resolve(const FontSearch& search) {
   // The font library reads a face's tables, not all of it: its pages come in as they are read.
-  auto load = [](const fs::path& p) {
-    return engine::FileMapping::Open(p, 0, engine::FileMapping::Reading::InParts);
-  };
+  auto load = [](const fs::path& p) { return engine::FileMapping::Open(p); };
   for (int i = 0; i < kFaceCount; ++i) {
     fs::path p = search.folder / kFaceFiles[i];
     if (auto bytes = load(p)) faces[i] = {p, bytes, false};
@@ -192,37 +194,7 @@ void TtfText::State::StoreRaster(const std::string& key, Raster raster) {
   rasterPixels += pixels;
 }
 
-TtfText::TtfText(const FontSearch& search) : state_(std::make_unique<State>()) {
-  if (TTF_Init() != 0) {
-    engine::Log::Warning(std::string("the font library did not start: text is not drawn (") +
-                         TTF_GetError() + ")");
-    return;
-  }
-  state_->initialised = true;
-  state_->Resolve(search);
-}
-
-TtfText::~TtfText() = default;
-
-bool TtfText::available() const {
-  return state_->initialised && state_->faces[0].bytes != nullptr;
-}
-
-std::filesystem::path TtfText::FaceFile(engine::FontFace face) const {
-  return state_->faces[FaceIndex(face)].path;
-}
-
-std::vector<std::string> TtfText::OpenFonts() const {
-  std::vector<std::string> lines;
-  for (const auto& [key, font] : state_->fonts) {
-    lines.push_back(std::to_string(key.face) + ' ' + std::to_string(key.px) + ' ' +
-                    std::to_string(key.outline));
-  }
-  return lines;
-}
-
-void TtfText::Prepare(const std::vector<std::string>& fonts) {
-  if (!available()) return;
+void TtfText::State::Prepare(const std::vector<std::string>& fonts) {
   size_t opened = 0;
   for (const std::string& line : fonts) {
     std::istringstream in(line);
@@ -232,9 +204,69 @@ void TtfText::Prepare(const std::vector<std::string>& fonts) {
         key.outline < 0 || key.outline > key.px || ++opened > kMaxOpenFonts)
       continue;
     int w = 0, h = 0;
-    if (TTF_Font* font = state_->Font(key.face, key.px, key.outline))
+    if (TTF_Font* font = Font(key.face, key.px, key.outline))
       TTF_SizeUTF8(font, kPrepareSample, &w, &h);
   }
+}
+
+void TtfText::State::Open(const FontSearch& search) {
+  if (TTF_Init() != 0) {
+    engine::Log::Warning(std::string("the font library did not start: text is not drawn (") +
+                         TTF_GetError() + ")");
+    return;
+  }
+  initialised = true;
+  Resolve(search);
+}
+
+TtfText::TtfText(const FontSearch& search) : state_(std::make_unique<State>()) {
+  state_->Open(search);
+}
+
+TtfText::TtfText(Unopened) : state_(std::make_unique<State>()) {}
+
+std::unique_ptr<TtfText> TtfText::OpenAside(std::vector<std::string> prepare,
+                                            const FontSearch& search) {
+  std::unique_ptr<TtfText> text(new TtfText(Unopened{}));
+  State* state = text->state_.get();
+  state->preparing = std::async(std::launch::async, [state, search, fonts = std::move(prepare)] {
+    state->Open(search);
+    if (state->initialised && state->faces[0].bytes) state->Prepare(fonts);
+  });
+  return text;
+}
+
+TtfText::~TtfText() {
+  WaitForPreparing();
+}
+
+// Like the rest of this class, not to be called from two threads at once.
+void TtfText::WaitForPreparing() const {
+  if (state_->preparing.valid()) state_->preparing.get();
+}
+
+bool TtfText::available() const {
+  WaitForPreparing();
+  return state_->initialised && state_->faces[0].bytes != nullptr;
+}
+
+std::filesystem::path TtfText::FaceFile(engine::FontFace face) const {
+  WaitForPreparing();
+  return state_->faces[FaceIndex(face)].path;
+}
+
+std::vector<std::string> TtfText::OpenFonts() const {
+  WaitForPreparing();
+  std::vector<std::string> lines;
+  for (const auto& [key, font] : state_->fonts) {
+    lines.push_back(std::to_string(key.face) + ' ' + std::to_string(key.px) + ' ' +
+                    std::to_string(key.outline));
+  }
+  return lines;
+}
+
+void TtfText::Prepare(const std::vector<std::string>& fonts) {
+  if (available()) state_->Prepare(fonts);
 }
 
 float TtfText::Width(std::string_view utf8, engine::FontFace face, float pixelSize) {

@@ -43,12 +43,19 @@ class TtfText final : public engine::TextRasterizer {
   // Opens the listed fonts and readies each for measuring and drawing, so that a start's first
   // text does not wait for that; lines that name no font are passed over.
   void Prepare(const std::vector<std::string>& fonts);
+  // Opens the fonts and prepares the listed ones on a thread of its own, so that a start goes on
+  // meanwhile: every call waits for that to end first.
+  static std::unique_ptr<TtfText> OpenAside(std::vector<std::string> prepare,
+                                            const FontSearch& search = {});
 
   // Text is drawn at whole pixel sizes up to this one; larger sizes are drawn at it.
   static constexpr int kMaxPixelSize = 1024;
 
  private:
   struct State;
+  struct Unopened {};
+  explicit TtfText(Unopened);
+  void WaitForPreparing() const;
   std::unique_ptr<State> state_;
 };
 

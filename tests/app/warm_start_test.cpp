@@ -55,8 +55,9 @@ bool IsFontLine(const std::string& line) {
 }
 
 // Even a start that shows a single frame keeps every face a new game may draw by lot, so that
-// no later start draws one, and the fonts its frame used, for the next start to make ready.
-TEST(WarmStartTest, AFirstStartKeepsEveryPortraitAndTheFontsOfItsFirstFrame) {
+// no later start draws one, and the pictures and fonts its frame used, for the next start to make
+// ready.
+TEST(WarmStartTest, AFirstStartKeepsEveryPortraitAndThePicturesAndFontsOfItsFirstFrame) {
   const ScopedVariable video("SDL_VIDEODRIVER", "dummy"), audio("SDL_AUDIODRIVER", "dummy");
   const fs::path data =
       fs::path(testing::TempDir()) / ("warm_start_test." + std::to_string(getpid()));
@@ -74,6 +75,8 @@ TEST(WarmStartTest, AFirstStartKeepsEveryPortraitAndTheFontsOfItsFirstFrame) {
   EXPECT_FALSE(fonts.empty());
   for (const std::string& line : fonts)
     EXPECT_TRUE(IsFontLine(line)) << line;
+  // And the pictures it loaded, though it ended before the frames a list covers.
+  EXPECT_FALSE(cli::Lines(cli::ReadFile(pictures / "ingame.list")).empty());
   fs::remove_all(data);
 }
 

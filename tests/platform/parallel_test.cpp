@@ -23,10 +23,12 @@ TEST(ParallelTest, EveryPieceIsDoneOnceEvenFromSeveralCallersAndFromInsideThePoo
       if (i % 100 == 0) engine::OnAllCores(3, [](size_t) {});
     });
   };
-  std::thread a(call, 0), b(call, kPieces);
+  // The threads are made as the calls first need them, and all at once beside them.
+  std::thread a(call, 0), b(call, kPieces), all(engine::StartCores);
   call(2 * kPieces);
   a.join();
   b.join();
+  all.join();
   for (size_t i = 0; i < done.size(); ++i)
     ASSERT_EQ(done[i].load(), 1) << "piece " << i;
 }

@@ -61,11 +61,9 @@ TEST(FileMappingTest, MapsAWholeFileAndNothingElse) {
   auto mapped = FileMapping::Open(file);
   ASSERT_NE(mapped, nullptr);
   EXPECT_EQ(mapped->size(), kLead + Pixels().size() * sizeof(uint32_t));
-  // Read in parts, page by page as it is touched: the same bytes.
-  auto inParts = FileMapping::Open(file, 0, FileMapping::Reading::InParts);
-  ASSERT_NE(inParts, nullptr);
-  ASSERT_EQ(inParts->size(), mapped->size());
-  EXPECT_EQ(std::memcmp(inParts->data(), mapped->data(), mapped->size()), 0);
+  const std::vector<uint32_t> pixels = Pixels();
+  EXPECT_EQ(std::memcmp(mapped->data() + kLead, pixels.data(), pixels.size() * sizeof(uint32_t)),
+            0);
   const fs::path empty = Temp("empty"), folder = Temp("folder");
   std::ofstream{empty};
   fs::create_directories(folder);

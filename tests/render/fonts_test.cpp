@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/Log.h"
@@ -76,16 +77,22 @@ TEST(FontsTest, AStartPreparesTheFontsAnEarlierOneOpenedAndMeasuresAndDrawsAlike
   const std::vector<std::string> open = earlier.OpenFonts();
   EXPECT_EQ(open, (std::vector<std::string>{"0 21 0", "0 21 2", "1 26 0"}));
 
-  text::TtfText later;
   std::vector<std::string> kept = open;
   kept.insert(kept.end(), {"", "bold", "9 20 0", "0 0 0", "0 2000 0", "0 20 -1", "0 20 30",
                            "0 20 0 more", "1 20"});
-  later.Prepare(kept);
-  EXPECT_EQ(later.OpenFonts(), open);
-  EXPECT_EQ(later.Width("Tap a card", {true, false}, 26), width);
-  const auto again = later.Rasterize("Tap a card", {}, 21, 2);
-  ASSERT_TRUE(again.image);
-  EXPECT_EQ(again.image->pixels, outlined.image->pixels);
+  // Prepared here, or opened and prepared on a thread of its own that the first use waits for.
+  for (const bool aside : {false, true}) {
+    std::unique_ptr<text::TtfText> later =
+        aside ? text::TtfText::OpenAside(kept) : std::make_unique<text::TtfText>();
+    if (!aside) later->Prepare(kept);
+    EXPECT_EQ(later->Width("Tap a card", {true, false}, 26), width) << aside;
+    EXPECT_EQ(later->OpenFonts(), open) << aside;
+    const auto again = later->Rasterize("Tap a card", {}, 21, 2);
+    ASSERT_TRUE(again.image);
+    EXPECT_EQ(again.image->pixels, outlined.image->pixels) << aside;
+  }
+  // Still opening when it goes: it waits.
+  text::TtfText::OpenAside(kept).reset();
 }
 
 TEST(FontsTest, AMissingFaceFallsBackAndSaysSoOnce) {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 #include "tests/store/StoreTestFiles.h"
 #include "tests/store/TempFolder.h"
@@ -49,6 +51,58 @@ TEST(SqliteStoreTest, ValuesSurviveReopening) {
   EXPECT_FALSE(store->HasKey("gone"));
   EXPECT_EQ(store->GetInt("retyped"), 0);
   EXPECT_EQ(store->GetString("retyped"), "nine");
+}
+
+// A value its key holds already, of the same type, is not written again; any other value is,
+// even one that reads the same through another type's getter.
+TEST(SqliteStoreTest, OnlyAWriteOfTheValueAndTypeAKeyHoldsLeavesTheFileAlone) {
+  using Write = void (*)(engine::PreferenceStore&);
+  struct Case {
+    const char* name;
+    Write first, second;
+    bool written;
+  };
+  const Case cases[] = {
+      {"same int", [](auto& s) { s.SetInt("k", 5); }, [](auto& s) { s.SetInt("k", 5); }, false},
+      {"same float", [](auto& s) { s.SetFloat("k", 0.5f); }, [](auto& s) { s.SetFloat("k", 0.5f); },
+       false},
+      {"same string", [](auto& s) { s.SetString("k", "a"); },
+       [](auto& s) { s.SetString("k", "a"); }, false},
+      {"other int", [](auto& s) { s.SetInt("k", 5); }, [](auto& s) { s.SetInt("k", 6); }, true},
+      {"int as float", [](auto& s) { s.SetInt("k", 5); }, [](auto& s) { s.SetFloat("k", 5); },
+       true},
+      {"float then 0", [](auto& s) { s.SetFloat("k", 0.5f); }, [](auto& s) { s.SetInt("k", 0); },
+       true},
+      {"int then 0.0", [](auto& s) { s.SetInt("k", 5); }, [](auto& s) { s.SetFloat("k", 0); },
+       true},
+      {"int then \"\"", [](auto& s) { s.SetInt("k", 5); }, [](auto& s) { s.SetString("k", ""); },
+       true},
+      {"-0.0 then 0.0", [](auto& s) { s.SetFloat("k", -0.0f); },
+       [](auto& s) { s.SetFloat("k", 0); }, true},
+      {"deleted", [](auto& s) { s.DeleteKey("k"); }, [](auto& s) { s.SetInt("k", 5); }, true},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempFolder folder;
+    const fs::path log = testing_support::StorePath(folder.path()).string() + "-wal";
+    engine::MemoryPreferenceStore expected;
+    {
+      auto store = OpenIn(folder.path());
+      ASSERT_TRUE(store);
+      store->SetInt("k", 5);
+      c.first(*store);
+      c.first(expected);
+      const auto before = fs::file_size(log);
+      c.second(*store);
+      c.second(expected);
+      EXPECT_EQ(fs::file_size(log) > before, c.written) << c.name;
+    }
+    auto store = OpenIn(folder.path());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("k"), expected.GetInt("k")) << c.name;
+    EXPECT_EQ(std::signbit(store->GetFloat("k")), std::signbit(expected.GetFloat("k"))) << c.name;
+    EXPECT_EQ(store->GetFloat("k"), expected.GetFloat("k")) << c.name;
+    EXPECT_EQ(store->GetString("k"), expected.GetString("k")) << c.name;
+  }
 }
 
 TEST(SqliteStoreTest, EveryWriteReachesTheFileBeforeTheSetterReturns) {
