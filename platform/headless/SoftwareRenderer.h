@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/DrawList.h"
@@ -53,7 +54,9 @@ class SoftwareRenderer {
   Cover CoversWindow(size_t index);
   void DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from, size_t to);
   void UpdateLayer();
-  void CopyLayer(Image& target, const std::vector<PixelRect>& rects) const;
+  bool StartLayer(const std::string& name);
+  void LookForKeptLayer(const DrawList& list, int width, int height);
+  std::string KeptLayerName(const DrawList& list, size_t count) const;
 
   TextRasterizer* text_;
   std::unique_ptr<Caches> caches_;
