@@ -354,8 +354,8 @@ struct SoftwareRenderer::Caches {
   Surface* BeginCopy(const DrawQuad& q, const Key& key, const Sprite* sprite, Unmade* unmade);
   static void Resample(const Unmade& unmade);
   void FinishCopy(Surface& s, const Key& key, const std::string& keepAs);
-  // Makes the placed copies the quads will be drawn from that no frame made yet, resampled side
-  // by side on all cores: a first frame has several, each on one core otherwise.
+  // Makes the placed copies the quads will be drawn from that no frame made yet, the small ones
+  // resampled side by side on all cores: a first frame has several, each on one core otherwise.
   void MakeCopies(const std::vector<std::pair<const DrawQuad*, const Sprite*>>& quads);
   std::string KeptName(const DrawQuad& q, const Key& key, const Sprite* sprite) const;
   const Key* NearestPose(const Key& key) const;
@@ -490,10 +490,14 @@ void SoftwareRenderer::Caches::MakeCopies(
       continue;
     Unmade u;
     Surface* s = BeginCopy(*q, key, sprite, &u);
-    if (u.surface)
+    // A large copy is drawn in bands on all cores by itself; only small ones go side by side.
+    const bool small = static_cast<long>(key.width) * key.height < kBandedPixels;
+    if (u.surface && small) {
       unmade.push_back(std::move(u));
-    else if (s)
-      FinishCopy(*s, key, {});
+    } else if (s) {
+      if (u.surface) Resample(u);
+      FinishCopy(*s, key, u.name);
+    }
   }
   OnAllCores(unmade.size(), [&](size_t i) { Resample(unmade[i]); });
   for (const Unmade& u : unmade)
