@@ -853,16 +853,18 @@ bool SoftwareRenderer::StartLayer(const std::string& name) {
 }
 
 // Starts looking for the layer a first frame composes at once, of the still items at its back,
-// as an earlier run kept it: a file to map and check while the frame's text is laid out.
-void SoftwareRenderer::LookForKeptLayer(const DrawList& list, int width, int height) {
+// as an earlier run kept it: a file to map and check while the frame's text is laid out. Gives
+// the number of those items.
+size_t SoftwareRenderer::LookForKeptLayer(const DrawList& list, int width, int height) {
   Layer& l = *layer_;
   size_t still = 0;
   while (still < list.items.size() && list.items[still].still)
     ++still;
   l.pendingName = l.signatures.empty() && still > 0 ? KeptLayerName(list, still) : std::string();
-  if (l.pendingName.empty()) return;
+  if (l.pendingName.empty()) return still;
   l.pending = std::async(std::launch::async, [kept = caches_->kept, name = l.pendingName, width,
                                               height] { return kept->Find(name, width, height); });
+  return still;
 }
 
 // The name the layer of the first `count` items is kept under between runs: a digest of all its
@@ -886,8 +888,22 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.height = h;
   // Every pixel is painted below, so old contents need no clearing.
   target.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
-  LookForKeptLayer(list, w, h);
+  const size_t still = LookForKeptLayer(list, w, h);
+  // A renderer's first frame draws every picture: the copies of those not in the layer are made
+  // while the text is laid out (the layer itself, kept or not, is found meanwhile too).
+  std::future<void> copies;
+  if (caches_->frame == kKeptFrame) {
+    copies = std::async(std::launch::async, [this, &list, still] {
+      std::vector<std::pair<const DrawQuad*, const Sprite*>> quads;
+      for (size_t i = still; i < list.items.size(); ++i) {
+        for (const DrawQuad& q : list.items[i].quads)
+          quads.emplace_back(&q, list.items[i].sprite.get());
+      }
+      caches_->MakeCopies(quads);
+    });
+  }
   Prepare(list, w, h);
+  if (copies.valid()) copies.get();
   UpdateLayer();
   // A layer looked for and not wanted: the lookup ends before other copies are looked for.
   if (layer_->pending.valid()) layer_->pending.get();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ using engine::Image;
 class MemoryCopies : public engine::KeptCopies {
  public:
   std::optional<Image> Find(std::string_view name, int width, int height) override {
+    std::lock_guard<std::mutex> lock(mutex);
     ++finds;
     const auto it = copies.find(std::string(name));
     if (it == copies.end() || it->second.width != width || it->second.height != height) {
@@ -42,6 +44,7 @@ class MemoryCopies : public engine::KeptCopies {
     return it->second;
   }
   void Keep(std::string_view name, std::shared_ptr<const Image> copy) override {
+    std::lock_guard<std::mutex> lock(mutex);
     copies[std::string(name)] = *copy;
   }
 
@@ -61,6 +64,7 @@ class MemoryCopies : public engine::KeptCopies {
   int FoundLayers() const { return Layers(foundNames); }
 
   static constexpr char kLayerPrefix[] = "copy/layer/";
+  std::mutex mutex;  // the renderer looks for copies on more than one thread
   std::map<std::string, Image> copies;
   std::vector<std::string> foundNames;
   int finds = 0, found = 0;
@@ -293,6 +297,7 @@ class FileCopies : public engine::KeptCopies {
   ~FileCopies() override { std::filesystem::remove_all(folder_); }
 
   std::optional<Image> Find(std::string_view name, int width, int height) override {
+    std::lock_guard<std::mutex> lock(mutex_);
     const auto it = files_.find(std::string(name));
     if (it == files_.end()) return std::nullopt;
     const size_t count = static_cast<size_t>(width) * height;
@@ -307,6 +312,7 @@ class FileCopies : public engine::KeptCopies {
     return image;
   }
   void Keep(std::string_view name, std::shared_ptr<const Image> copy) override {
+    std::lock_guard<std::mutex> lock(mutex_);
     const std::filesystem::path file = folder_ / std::to_string(files_.size());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(copy->pixels.data()),
@@ -319,6 +325,7 @@ class FileCopies : public engine::KeptCopies {
   int found = 0;
 
  private:
+  std::mutex mutex_;
   std::filesystem::path folder_;
   std::map<std::string, std::filesystem::path> files_;
 };
