@@ -338,25 +338,8 @@ struct SoftwareRenderer::Caches {
   void Note(const DrawQuad& q);
   bool Moving(const Spot& spot) const;
   void EndFrame();
-  // A placed copy begun and still to be resampled: its surface, where and how it is drawn from,
-  // and the name it is to be kept under.
-  struct Unmade {
-    Surface* surface = nullptr;
-    Key key;
-    cairo_surface_t* picture = nullptr;
-    cairo_matrix_t toCopy;
-    ResampleArea area;
-    std::string name;
-  };
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key, const Sprite* sprite);
-  // Begins the copy of the key: read as kept, or to be resampled, as `unmade` then says. Null
-  // when it has no area.
-  Surface* BeginCopy(const DrawQuad& q, const Key& key, const Sprite* sprite, Unmade* unmade);
-  static void Resample(const Unmade& unmade);
-  void FinishCopy(Surface& s, const Key& key, const std::string& keepAs);
-  // Makes the placed copies the quads will be drawn from that no frame made yet, the small ones
-  // resampled side by side on all cores: a first frame has several, each on one core otherwise.
-  void MakeCopies(const std::vector<std::pair<const DrawQuad*, const Sprite*>>& quads);
+  void MakeCopies(const DrawList& list, size_t from);
   std::string KeptName(const DrawQuad& q, const Key& key, const Sprite* sprite) const;
   const Key* NearestPose(const Key& key) const;
   bool DrawSlid(cairo_t* cr, const Key& key, const cairo_matrix_t& toWindow);
@@ -419,21 +402,9 @@ std::string SoftwareRenderer::Caches::KeptName(const DrawQuad& q, const Key& key
 // frame only copies it.
 cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const Key& key,
                                                       const Sprite* sprite) {
-  Unmade unmade;
-  Surface* s = BeginCopy(q, key, sprite, &unmade);
-  if (!s) return nullptr;
-  if (unmade.surface) Resample(unmade);
-  if (!s->surface) FinishCopy(*s, key, unmade.name);
-  return s->surface;
-}
-
-SoftwareRenderer::Caches::Surface* SoftwareRenderer::Caches::BeginCopy(const DrawQuad& q,
-                                                                       const Key& key,
-                                                                       const Sprite* sprite,
-                                                                       Unmade* unmade) {
   Surface& s = surfaces[key];
   s.lastUsed = frame;
-  if (s.surface) return &s;
+  if (s.surface) return s.surface;
   const int w = key.width, h = key.height;
   cairo_matrix_t m;
   cairo_matrix_init(&m, key.placement[0] / kLinearSteps, key.placement[1] / kLinearSteps,
@@ -442,66 +413,41 @@ SoftwareRenderer::Caches::Surface* SoftwareRenderer::Caches::BeginCopy(const Dra
   cairo_matrix_t inverse = m;
   if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return nullptr;  // no area
   s.image = q.image;
-  std::string name = KeptName(q, key, sprite);
+  const std::string name = KeptName(q, key, sprite);
   std::optional<Image> found = name.empty() ? std::nullopt : kept->Find(name, w, h);
   if (found) {
     s.copy = std::make_shared<Image>(std::move(*found));
-    return &s;
+  } else {
+    const DrawQuad level = mips.Select(q);
+    s.copy = std::make_shared<Image>();
+    s.copy->width = w;
+    s.copy->height = h;
+    s.copy->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
+    Resample(SurfaceFor(level.image, key.colour), m,
+             {level.srcX0, level.srcY0, level.srcX1, level.srcY1}, *s.copy, kResampleBandRows,
+             key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+    if (!name.empty()) kept->Keep(name, s.copy);
   }
-  const DrawQuad level = mips.Select(q);
-  s.copy = std::make_shared<Image>();
-  s.copy->width = w;
-  s.copy->height = h;
-  s.copy->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
-  cairo_surface_t* picture = SurfaceFor(level.image, key.colour);
-  cairo_surface_flush(picture);
-  *unmade = {
-      &s, key, picture, m, {level.srcX0, level.srcY0, level.srcX1, level.srcY1}, std::move(name)};
-  return &s;
-}
-
-void SoftwareRenderer::Caches::Resample(const Unmade& unmade) {
-  engine::Resample(unmade.picture, unmade.toCopy, unmade.area, *unmade.surface->copy,
-                   kResampleBandRows, unmade.key.rough ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
-}
-
-// Keeps a resampled copy between runs under `keepAs` (when not empty) and hands it to cairo: an
-// opaque copy is then copied over what lies under it, not blended: the same pixels.
-void SoftwareRenderer::Caches::FinishCopy(Surface& s, const Key& key, const std::string& keepAs) {
-  if (!keepAs.empty()) kept->Keep(keepAs, s.copy);
+  // An opaque copy is then copied over what lies under it, not blended: the same pixels.
   s.surface = WrapSource(*s.copy);
   cairo_surface_flush(s.surface);
   poses[{key.image, key.colour}].push_back(key);
+  return s.surface;
 }
 
-void SoftwareRenderer::Caches::MakeCopies(
-    const std::vector<std::pair<const DrawQuad*, const Sprite*>>& quads) {
-  std::vector<Unmade> unmade;
-  for (const auto& [q, sprite] : quads) {
-    Placing p;
-    Key key{};
-    double x = 0, y = 0;
-    if (!q->image || q->color.a <= 0 || !ForPlacing(*q, &p) || !PlacedKey(p, &key, &x, &y))
-      continue;
-    // Made already, begun for another quad just before, or drawn roughly while it moves.
-    const auto it = surfaces.find(key);
-    if ((it != surfaces.end() && (it->second.surface || it->second.copy)) ||
-        Moving({key, WholePixel(x), WholePixel(y)}))
-      continue;
-    Unmade u;
-    Surface* s = BeginCopy(*q, key, sprite, &u);
-    // A large copy is drawn in bands on all cores by itself; only small ones go side by side.
-    const bool small = static_cast<long>(key.width) * key.height < kBandedPixels;
-    if (u.surface && small) {
-      unmade.push_back(std::move(u));
-    } else if (s) {
-      if (u.surface) Resample(u);
-      FinishCopy(*s, key, u.name);
+// Makes the placed copies the sprites of the items from `from` on are drawn from, as drawing
+// them would, before they are drawn.
+void SoftwareRenderer::Caches::MakeCopies(const DrawList& list, size_t from) {
+  for (size_t i = from; i < list.items.size(); ++i) {
+    for (const DrawQuad& q : list.items[i].quads) {
+      Placing p;
+      Key key{};
+      double x = 0, y = 0;
+      if (!q.image || q.color.a <= 0 || !ForPlacing(q, &p) || !PlacedKey(p, &key, &x, &y)) continue;
+      if (!Moving({key, WholePixel(x), WholePixel(y)}))
+        PlacedCopy(q, key, list.items[i].sprite.get());
     }
   }
-  OnAllCores(unmade.size(), [&](size_t i) { Resample(unmade[i]); });
-  for (const Unmade& u : unmade)
-    FinishCopy(*u.surface, u.key, u.name);
 }
 
 // The picture was shown last frame, but not so placed, and no copy is made for this placement:
@@ -762,22 +708,13 @@ void SoftwareRenderer::DrawItems(Image& into, const std::vector<PixelRect>& clip
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
-  const size_t first = cover.copy ? 1 : from;
-  std::vector<bool> drawn(to > first ? to - first : 0);
-  std::vector<std::pair<const DrawQuad*, const Sprite*>> shown;
-  for (size_t i = first; i < to; ++i) {
+  for (size_t i = cover.copy ? 1 : from; i < to; ++i) {
     const PixelRect& b = f.marks[i].bounds;
-    drawn[i - first] =
+    const bool drawn =
         std::any_of(clip.begin(), clip.end(), [&](const PixelRect& r) { return r.Overlaps(b); });
-    for (const DrawQuad& q : *f.quads[i]) {
-      if (drawn[i - first]) shown.emplace_back(&q, f.list->items[i].sprite.get());
-    }
-  }
-  caches_->MakeCopies(shown);
-  for (size_t i = first; i < to; ++i) {
     const Sprite* sprite = f.list->items[i].sprite.get();
     for (const DrawQuad& q : *f.quads[i])
-      drawn[i - first] ? caches_->Draw(cr, q, sprite) : caches_->Keep(q);
+      drawn ? caches_->Draw(cr, q, sprite) : caches_->Keep(q);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
@@ -893,19 +830,13 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   // while the text is laid out (the layer itself, kept or not, is found meanwhile too).
   std::future<void> copies;
   if (caches_->frame == kKeptFrame) {
-    copies = std::async(std::launch::async, [this, &list, still] {
-      std::vector<std::pair<const DrawQuad*, const Sprite*>> quads;
-      for (size_t i = still; i < list.items.size(); ++i) {
-        for (const DrawQuad& q : list.items[i].quads)
-          quads.emplace_back(&q, list.items[i].sprite.get());
-      }
-      caches_->MakeCopies(quads);
-    });
+    copies =
+        std::async(std::launch::async, [this, &list, still] { caches_->MakeCopies(list, still); });
   }
   Prepare(list, w, h);
   if (copies.valid()) copies.get();
   UpdateLayer();
-  // A layer looked for and not wanted: the lookup ends before other copies are looked for.
+  // A layer looked for and not wanted ends its lookup within the frame.
   if (layer_->pending.valid()) layer_->pending.get();
   // What was drawn roughly last frame is drawn again, exactly where it has stopped.
   drawn_ = sameTarget ? Damage(shown_, frame_->marks, w, h, std::move(rough_))
