@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <limits>
 #include <map>
@@ -236,6 +237,13 @@ std::string Digest(const std::string& bytes) {
   std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(fnv),
                 static_cast<unsigned long long>(mixed));
   return text;
+}
+
+// The layer kept under `name` the size of `target`, copied into the whole of it when found.
+std::optional<Image> ReadLayer(KeptCopies* kept, const std::string& name, Image& target) {
+  std::optional<Image> found = kept->Find(name, target.width, target.height);
+  if (found) CopyOver(*found, 0, 0, target, {PixelRect{0, 0, target.width, target.height}});
+  return found;
 }
 
 }  // namespace
@@ -634,6 +642,7 @@ struct SoftwareRenderer::Layer {
   // name it is looked for under.
   std::string pendingName;
   std::future<std::optional<Image>> pending;
+  bool inTarget = false;  // the layer found was copied into the frame's whole target already
 };
 
 // What the frame draws: each item's quads (text laid out into quads) and its mark.
@@ -779,6 +788,7 @@ bool SoftwareRenderer::StartLayer(const std::string& name) {
   std::optional<Image> found = l.pending.valid() ? l.pending.get() : std::nullopt;
   if (!lookedFor) found = name.empty() ? std::nullopt : caches_->kept->Find(name, w, h);
   if (found) {
+    l.inTarget = lookedFor;
     l.pixels = std::make_shared<Image>(std::move(*found));
     return true;
   }
@@ -790,17 +800,18 @@ bool SoftwareRenderer::StartLayer(const std::string& name) {
 }
 
 // Starts looking for the layer a first frame composes at once, of the still items at its back,
-// as an earlier run kept it: a file to map and check while the frame's text is laid out. Gives
-// the number of those items.
-size_t SoftwareRenderer::LookForKeptLayer(const DrawList& list, int width, int height) {
+// as an earlier run kept it: a file to map and check, then copied into the whole of `target`
+// (which nothing else touches meanwhile), while the frame's text is laid out. Gives the number of
+// those items.
+size_t SoftwareRenderer::LookForKeptLayer(const DrawList& list, Image& target) {
   Layer& l = *layer_;
   size_t still = 0;
   while (still < list.items.size() && list.items[still].still)
     ++still;
   l.pendingName = l.signatures.empty() && still > 0 ? KeptLayerName(list, still) : std::string();
   if (l.pendingName.empty()) return still;
-  l.pending = std::async(std::launch::async, [kept = caches_->kept, name = l.pendingName, width,
-                                              height] { return kept->Find(name, width, height); });
+  l.pending =
+      std::async(std::launch::async, ReadLayer, caches_->kept, l.pendingName, std::ref(target));
   return still;
 }
 
@@ -825,7 +836,8 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.height = h;
   // Every pixel is painted below, so old contents need no clearing.
   target.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
-  const size_t still = LookForKeptLayer(list, w, h);
+  layer_->inTarget = false;
+  const size_t still = LookForKeptLayer(list, target);
   // A renderer's first frame draws every picture: the copies of those not in the layer are made
   // while the text is laid out (the layer itself, kept or not, is found meanwhile too).
   std::future<void> copies;
@@ -845,7 +857,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   caches_->approximated.clear();
   if (!rects.empty()) {
     const size_t layered = layer_->signatures.size();
-    if (layered > 0) CopyOver(*layer_->pixels, 0, 0, target, rects);
+    if (layered > 0 && !layer_->inTarget) CopyOver(*layer_->pixels, 0, 0, target, rects);
     caches_->approximate = roughMoves_;
     DrawItems(target, rects, layered, list.items.size());
     caches_->approximate = false;

@@ -55,7 +55,7 @@ class SoftwareRenderer {
   void DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from, size_t to);
   void UpdateLayer();
   bool StartLayer(const std::string& name);
-  size_t LookForKeptLayer(const DrawList& list, int width, int height);
+  size_t LookForKeptLayer(const DrawList& list, Image& target);
   std::string KeptLayerName(const DrawList& list, size_t count) const;
 
   TextRasterizer* text_;
