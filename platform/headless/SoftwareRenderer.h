@@ -34,8 +34,9 @@ class SoftwareRenderer {
   // last frame is drawn roughly, from a copy in nearly its pose, and exactly once it stands
   // still. Off, every frame is drawn exactly, as suits frames drawn after others were skipped.
   void SetRoughMoves(bool on) { roughMoves_ = on; }
-  // The first frame's scaled copies of large pictures are read from `kept` when an earlier run
-  // kept them there, and kept there when not (null: none are kept). Not owned.
+  // The first frame's scaled copies of large pictures, and the layer it composes at once of the
+  // still items at its back, are read from `kept` when an earlier run kept them there, and kept
+  // there when not (null: none are kept). Not owned; used from threads of the frame's own too.
   void SetKeptCopies(KeptCopies* kept);
 
  private:
