@@ -9,6 +9,7 @@
 namespace art {
 
 StoredCopies::~StoredCopies() {
+  std::lock_guard<std::mutex> lock(mutex_);
   for (std::thread& writer : writers_)
     writer.join();
 }
@@ -18,6 +19,7 @@ std::optional<engine::Image> StoredCopies::Find(std::string_view name, int width
 }
 
 void StoredCopies::Keep(std::string_view name, std::shared_ptr<const engine::Image> copy) {
+  std::lock_guard<std::mutex> lock(mutex_);
   writers_.emplace_back(
       [](std::string name, std::shared_ptr<const engine::Image> copy) {
         store::Write(name, *copy);

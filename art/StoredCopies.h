@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -27,6 +28,7 @@ class StoredCopies final : public engine::KeptCopies {
   void Keep(std::string_view name, std::shared_ptr<const engine::Image> copy) override;
 
  private:
+  std::mutex mutex_;  // copies are kept from more than one thread
   std::vector<std::thread> writers_;
 };
 

@@ -205,6 +205,7 @@ class Collector {
     item.layer = r.layer;
     item.order = r.order;
     item.sequence = sequence_++;
+    item.still = r.still;
     Affine2 toScreen;
     if (!ObjectToScreen(app_, object, &toScreen)) return;
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) {

@@ -62,6 +62,7 @@ struct DrawItem {
   DrawLayer layer = DrawLayer::Default;
   int order = 0;
   size_t sequence = 0;          // the renderer's place in the walk of the scene tree
+  bool still = false;           // the renderer's hint that it rarely changes (see Renderer)
   std::vector<DrawQuad> quads;  // sprites
   // The sprite drawn (sprites only): its path names the picture its quads show, for a backend
   // that keeps copies of pictures between runs.

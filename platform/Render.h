@@ -43,6 +43,10 @@ class Renderer : public Component {
   DrawLayer layer = DrawLayer::Default;
   int order = 0;
   bool visible = true;
+  // A hint that it rarely changes (a backdrop): at the back of the frame, a backend may compose
+  // it at once with what lies behind it and keep that between frames and runs. What is drawn
+  // stays exactly the same either way; a still renderer that changes only costs a redraw.
+  bool still = false;
 };
 
 enum class SpriteDrawMode { Simple, Sliced };

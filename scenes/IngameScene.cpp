@@ -87,6 +87,9 @@ void Table(const Builder& b, match::GameManager& gm) {
       &b.Picture(table, look::TablePicture(0), {kTableSize.x * fit.h / u, kTableSize.y * fit.g / u},
                  DrawLayer::Default, kTableOrder);
   gm.tableType->drawMode = engine::SpriteDrawMode::Sliced;
+  // Backdrop and table stay put all game: the renderer keeps them composed.
+  gm.mainBg1->still = true;
+  gm.tableType->still = true;
   // The slicing stays with the table when the chosen one is shown at scene start.
   auto slicing = std::make_shared<engine::Sprite>();
   slicing->border = {kTableSlice, kTableSlice, kTableSlice, kTableSlice};
@@ -148,7 +151,7 @@ struct InfoCard {
 InfoCard Info(const Builder& b, SceneObject& background, const char* name, const char* scoreName,
               const char* scoreText, Vec2 at) {
   SceneObject& card = b.Upright(background, name, at);
-  b.Panel(card, "UI/PanelDark", kInfoCardSize, DrawLayer::Default, kPanelOrder);
+  b.Panel(card, "UI/PanelDark", kInfoCardSize, DrawLayer::Default, kPanelOrder).still = true;
   InfoCard info{};
   SceneObject& portrait = Builder::Child(card, "Portrait", {-1.7f, 0});
   info.portrait = &b.Picture(portrait, look::AvatarPicture(0), {2.8f, 2.8f}, DrawLayer::Default,

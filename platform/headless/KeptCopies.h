@@ -18,6 +18,7 @@ class KeptCopies {
   virtual ~KeptCopies() = default;
   // The copy kept under `name`, when it is whole and of this size; nothing for a copy that is
   // missing, stale or damaged, which is then drawn afresh and kept again.
+  // Called on any thread, at once with other calls of Find and Keep.
   virtual std::optional<Image> Find(std::string_view name, int width, int height) = 0;
   // Keeps the copy, which stays unchanged: it may be written after the call returns.
   virtual void Keep(std::string_view name, std::shared_ptr<const Image> copy) = 0;

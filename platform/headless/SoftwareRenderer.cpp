@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <limits>
 #include <map>
 #include <set>
@@ -57,6 +60,14 @@ cairo_surface_t* Wrap(const Image& image, cairo_format_t format = CAIRO_FORMAT_A
   // Cairo only reads a source surface, so the const picture is safe to hand over.
   auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data()));
   return cairo_image_surface_create_for_data(data, format, image.width, image.height,
+                                             image.width * 4);
+}
+
+// A picture drawn into: its pixels are made its own first, so a picture lying in a read-only
+// mapped file is copied out of it, never written there.
+cairo_surface_t* WrapTarget(Image& image) {
+  auto* data = reinterpret_cast<unsigned char*>(image.pixels.data());
+  return cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, image.width, image.height,
                                              image.width * 4);
 }
 
@@ -178,6 +189,63 @@ bool ForPlacing(const DrawQuad& quad, Placing* p) {
          WholePicture(p->quad, width, height);
 }
 
+// Appends the bytes of a plain value.
+template <class T>
+void AppendBytes(std::string& to, const T& value) {
+  to.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Everything the first `count` items of the list draw from, as bytes: the window's size and
+// colour, each picture's path and size, each quad's corners, source and colour. Empty when one
+// is text or shows a picture its sprite does not name, whose pixels no name would say.
+std::string LayerSource(const DrawList& list, size_t count) {
+  std::string about;
+  AppendBytes(about, list.width);
+  AppendBytes(about, list.height);
+  AppendBytes(about, list.background);
+  for (size_t i = 0; i < count; ++i) {
+    const DrawItem& item = list.items[i];
+    const Sprite* sprite = item.sprite.get();
+    if (item.kind != DrawItemKind::Sprite || !sprite || sprite->path.empty()) return {};
+    AppendBytes(about, sprite->path.size());
+    about += sprite->path;
+    AppendBytes(about, item.quads.size());
+    for (const DrawQuad& q : item.quads) {
+      if (q.image && q.image != sprite->image) return {};
+      AppendBytes(about, q.image ? q.image->width : -1);
+      AppendBytes(about, q.image ? q.image->height : -1);
+      AppendBytes(about, q.corners);
+      for (float v : {q.srcX0, q.srcY0, q.srcX1, q.srcY1})
+        AppendBytes(about, v);
+      AppendBytes(about, q.color);
+      AppendBytes(about, q.axisAligned);
+    }
+  }
+  return about;
+}
+
+// A 128-bit digest of the bytes in hexadecimal, from two unrelated 64-bit hashes: FNV-1a and a
+// multiply-xorshift chain.
+std::string Digest(const std::string& bytes) {
+  uint64_t fnv = 1469598103934665603ull, mixed = 0x9e3779b97f4a7c15ull;
+  for (unsigned char c : bytes) {
+    fnv = (fnv ^ c) * 1099511628211ull;
+    mixed = (mixed ^ c) * 0xff51afd7ed558ccdull;
+    mixed ^= mixed >> 29;
+  }
+  char text[33];
+  std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(fnv),
+                static_cast<unsigned long long>(mixed));
+  return text;
+}
+
+// The layer kept under `name` the size of `target`, copied into the whole of it when found.
+std::optional<Image> ReadLayer(KeptCopies* kept, const std::string& name, Image& target) {
+  std::optional<Image> found = kept->Find(name, target.width, target.height);
+  if (found) CopyOver(*found, 0, 0, target, {PixelRect{0, 0, target.width, target.height}});
+  return found;
+}
+
 }  // namespace
 
 const std::string& CopyVersion() {
@@ -279,6 +347,7 @@ struct SoftwareRenderer::Caches {
   bool Moving(const Spot& spot) const;
   void EndFrame();
   cairo_surface_t* PlacedCopy(const DrawQuad& q, const Key& key, const Sprite* sprite);
+  void MakeCopies(const DrawList& list, size_t from);
   std::string KeptName(const DrawQuad& q, const Key& key, const Sprite* sprite) const;
   const Key* NearestPose(const Key& key) const;
   bool DrawSlid(cairo_t* cr, const Key& key, const cairo_matrix_t& toWindow);
@@ -372,6 +441,21 @@ cairo_surface_t* SoftwareRenderer::Caches::PlacedCopy(const DrawQuad& q, const K
   cairo_surface_flush(s.surface);
   poses[{key.image, key.colour}].push_back(key);
   return s.surface;
+}
+
+// Makes the placed copies the sprites of the items from `from` on are drawn from, as drawing
+// them would, before they are drawn.
+void SoftwareRenderer::Caches::MakeCopies(const DrawList& list, size_t from) {
+  for (size_t i = from; i < list.items.size(); ++i) {
+    for (const DrawQuad& q : list.items[i].quads) {
+      Placing p;
+      Key key{};
+      double x = 0, y = 0;
+      if (!q.image || q.color.a <= 0 || !ForPlacing(q, &p) || !PlacedKey(p, &key, &x, &y)) continue;
+      if (!Moving({key, WholePixel(x), WholePixel(y)}))
+        PlacedCopy(q, key, list.items[i].sprite.get());
+    }
+  }
 }
 
 // The picture was shown last frame, but not so placed, and no copy is made for this placement:
@@ -547,12 +631,18 @@ void SoftwareRenderer::Caches::Draw(cairo_t* cr, const DrawQuad& quad, const Spr
 // The items at the back that have stayed the same for a while, drawn once over the background:
 // each frame starts from a copy of them instead of drawing them all again.
 struct SoftwareRenderer::Layer {
-  Image pixels;
+  // Shared with a writer keeping it, or lying in a kept file: then drawn into only once copied.
+  std::shared_ptr<Image> pixels = std::make_shared<Image>();
   std::vector<uint64_t> signatures;  // of the items in it, back to front
   int width = 0, height = 0;         // of the last frame
   Color background;                  // of the last frame
   std::vector<int> ages;             // frames each leading item has kept its value and place
   size_t ceiling = SIZE_MAX;         // the first item that has changed since everything last did
+  // The kept layer looked for on a thread of its own while the frame's text is laid out, and the
+  // name it is looked for under.
+  std::string pendingName;
+  std::future<std::optional<Image>> pending;
+  bool inTarget = false;  // the layer found was copied into the frame's whole target already
 };
 
 // What the frame draws: each item's quads (text laid out into quads) and its mark.
@@ -615,7 +705,7 @@ void SoftwareRenderer::DrawItems(Image& into, const std::vector<PixelRect>& clip
   // A first item drawn from a placed copy over the whole window is copied, not drawn.
   const Cover cover = from == 0 && from < to ? CoversWindow(0) : Cover{};
   if (cover.copy) CopyOver(*cover.copy, cover.x, cover.y, into, clip);
-  cairo_surface_t* surface = Wrap(into);
+  cairo_surface_t* surface = WrapTarget(into);
   cairo_t* cr = cairo_create(surface);
   for (const PixelRect& r : clip)
     cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
@@ -666,31 +756,75 @@ void SoftwareRenderer::UpdateLayer() {
   } else if (same < f.marks.size() || same < shown_.size()) {
     l.ceiling = std::min(l.ceiling, same);
   }
+  // Items the scene marks still go in at once, with those that have settled.
   size_t settled = 0;
-  while (settled < l.ages.size() && settled < l.ceiling && l.ages[settled] >= kSettledFrames)
+  while (settled < l.ages.size() && settled < l.ceiling &&
+         (l.ages[settled] >= kSettledFrames || f.list->items[settled].still))
     ++settled;
   if (l.signatures.size() > same) l.signatures.clear();  // a part of it has changed
   if (settled <= l.signatures.size()) return;
   if (l.signatures.empty()) {
-    l.pixels.width = w;
-    l.pixels.height = h;
-    l.pixels.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);  // drawn whole below
+    const std::string name = KeptLayerName(*f.list, settled);
+    if (!StartLayer(name)) {
+      DrawItems(*l.pixels, {PixelRect{0, 0, w, h}}, 0, settled);
+      if (!name.empty()) caches_->kept->Keep(name, l.pixels);
+    }
+  } else {
+    // More items go on top: a copy shared with a writer, or kept in a file, is copied first.
+    if (l.pixels.use_count() > 1) l.pixels = std::make_shared<Image>(*l.pixels);
+    DrawItems(*l.pixels, {PixelRect{0, 0, w, h}}, l.signatures.size(), settled);
   }
-  DrawItems(l.pixels, {PixelRect{0, 0, w, h}}, l.signatures.size(), settled);
   for (size_t i = l.signatures.size(); i < settled; ++i)
     l.signatures.push_back(f.marks[i].signature);
 }
 
-// Copies the composed layer into the rectangles of the target.
-void SoftwareRenderer::CopyLayer(Image& target, const std::vector<PixelRect>& rects) const {
-  const Image& from = layer_->pixels;
-  for (const PixelRect& r : rects) {
-    const size_t width = static_cast<size_t>(r.x1 - r.x0);
-    for (int y = r.y0; y < r.y1; ++y) {
-      const size_t at = static_cast<size_t>(y) * target.width + r.x0;
-      std::memcpy(&target.pixels[at], &from.pixels[at], width * sizeof(uint32_t));
-    }
+// Starts the layer again: true when read as an earlier run kept it under `name`, else false with
+// memory for the whole window to be drawn into. Memory still shared with a writer or lying in a
+// file is left to them.
+bool SoftwareRenderer::StartLayer(const std::string& name) {
+  Layer& l = *layer_;
+  const int w = frame_->width, h = frame_->height;
+  const bool lookedFor = l.pending.valid() && name == l.pendingName;
+  std::optional<Image> found = l.pending.valid() ? l.pending.get() : std::nullopt;
+  if (!lookedFor) found = name.empty() ? std::nullopt : caches_->kept->Find(name, w, h);
+  if (found) {
+    l.inTarget = lookedFor;
+    l.pixels = std::make_shared<Image>(std::move(*found));
+    return true;
   }
+  if (l.pixels.use_count() > 1 || l.pixels->pixels.Mapped()) l.pixels = std::make_shared<Image>();
+  l.pixels->width = w;
+  l.pixels->height = h;
+  l.pixels->pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);  // drawn whole by the caller
+  return false;
+}
+
+// Starts looking for the layer a first frame composes at once, of the still items at its back,
+// as an earlier run kept it: a file to map and check, then copied into the whole of `target`
+// (which nothing else touches meanwhile), while the frame's text is laid out. Gives the number of
+// those items.
+size_t SoftwareRenderer::LookForKeptLayer(const DrawList& list, Image& target) {
+  Layer& l = *layer_;
+  size_t still = 0;
+  while (still < list.items.size() && list.items[still].still)
+    ++still;
+  l.pendingName = l.signatures.empty() && still > 0 ? KeptLayerName(list, still) : std::string();
+  if (l.pendingName.empty()) return still;
+  l.pending =
+      std::async(std::launch::async, ReadLayer, caches_->kept, l.pendingName, std::ref(target));
+  return still;
+}
+
+// The name the layer of the first `count` items is kept under between runs: a digest of all its
+// pixels come from. Empty when it is not kept: not the first frame, or an item that is not a
+// picture a sprite names.
+std::string SoftwareRenderer::KeptLayerName(const DrawList& list, size_t count) const {
+  if (!caches_->kept || caches_->frame != kKeptFrame) return {};
+  std::string about = LayerSource(list, count);
+  if (about.empty()) return {};
+  about += CopyVersion();
+  return "copy/layer/" + std::to_string(std::max(1, list.width)) + "x" +
+         std::to_string(std::max(1, list.height)) + "/" + Digest(about);
 }
 
 void SoftwareRenderer::Render(const DrawList& list, Image& target) {
@@ -702,8 +836,20 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   target.height = h;
   // Every pixel is painted below, so old contents need no clearing.
   target.pixels.ResizeForOverwrite(static_cast<size_t>(w) * h);
+  layer_->inTarget = false;
+  const size_t still = LookForKeptLayer(list, target);
+  // A renderer's first frame draws every picture: the copies of those not in the layer are made
+  // while the text is laid out (the layer itself, kept or not, is found meanwhile too).
+  std::future<void> copies;
+  if (caches_->frame == kKeptFrame) {
+    copies =
+        std::async(std::launch::async, [this, &list, still] { caches_->MakeCopies(list, still); });
+  }
   Prepare(list, w, h);
+  if (copies.valid()) copies.get();
   UpdateLayer();
+  // A layer looked for and not wanted ends its lookup within the frame.
+  if (layer_->pending.valid()) layer_->pending.get();
   // What was drawn roughly last frame is drawn again, exactly where it has stopped.
   drawn_ = sameTarget ? Damage(shown_, frame_->marks, w, h, std::move(rough_))
                       : std::vector<PixelRect>{PixelRect{0, 0, w, h}};
@@ -711,7 +857,7 @@ void SoftwareRenderer::Render(const DrawList& list, Image& target) {
   caches_->approximated.clear();
   if (!rects.empty()) {
     const size_t layered = layer_->signatures.size();
-    if (layered > 0) CopyLayer(target, rects);
+    if (layered > 0 && !layer_->inTarget) CopyOver(*layer_->pixels, 0, 0, target, rects);
     caches_->approximate = roughMoves_;
     DrawItems(target, rects, layered, list.items.size());
     caches_->approximate = false;

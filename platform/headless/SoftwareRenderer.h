@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/DrawList.h"
@@ -33,8 +34,9 @@ class SoftwareRenderer {
   // last frame is drawn roughly, from a copy in nearly its pose, and exactly once it stands
   // still. Off, every frame is drawn exactly, as suits frames drawn after others were skipped.
   void SetRoughMoves(bool on) { roughMoves_ = on; }
-  // The first frame's scaled copies of large pictures are read from `kept` when an earlier run
-  // kept them there, and kept there when not (null: none are kept). Not owned.
+  // The first frame's scaled copies of large pictures, and the layer it composes at once of the
+  // still items at its back, are read from `kept` when an earlier run kept them there, and kept
+  // there when not (null: none are kept). Not owned; used from threads of the frame's own too.
   void SetKeptCopies(KeptCopies* kept);
 
  private:
@@ -53,7 +55,9 @@ class SoftwareRenderer {
   Cover CoversWindow(size_t index);
   void DrawItems(Image& into, const std::vector<PixelRect>& clip, size_t from, size_t to);
   void UpdateLayer();
-  void CopyLayer(Image& target, const std::vector<PixelRect>& rects) const;
+  bool StartLayer(const std::string& name);
+  size_t LookForKeptLayer(const DrawList& list, Image& target);
+  std::string KeptLayerName(const DrawList& list, size_t count) const;
 
   TextRasterizer* text_;
   std::unique_ptr<Caches> caches_;

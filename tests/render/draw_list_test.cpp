@@ -386,6 +386,20 @@ TEST(SignatureTest, ChangesWithWhatIsDrawnOnly) {
   EXPECT_NE(engine::Signature(engine::BuildDrawList(w.app)), moved);
 }
 
+// A renderer marked still says so in its item, and draws the same: the list's signature stays.
+TEST(SignatureTest, TheStillHintIsCarriedAndChangesNothingDrawn) {
+  World w;
+  auto& backdrop = w.Sprite("backdrop");
+  w.Sprite("card");
+  const uint64_t before = engine::Signature(engine::BuildDrawList(w.app));
+  backdrop.still = true;
+  const engine::DrawList list = engine::BuildDrawList(w.app);
+  ASSERT_EQ(list.items.size(), 2u);
+  EXPECT_TRUE(list.items[0].still);
+  EXPECT_FALSE(list.items[1].still);
+  EXPECT_EQ(engine::Signature(list), before);
+}
+
 }  // namespace
 
 // Each halved pixel is the mean of four, every channel rounded to nearest; an odd picture's last

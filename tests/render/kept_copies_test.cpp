@@ -1,16 +1,25 @@
-// The software renderer's copies kept between runs, and the background left unfilled under a
-// picture that hides it: frames look exactly as drawn afresh.
+// The software renderer's copies kept between runs, the composed layer of still items kept with
+// them, and the background left unfilled under a picture that hides it: frames look exactly as
+// drawn afresh.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/App.h"
 #include "platform/DrawList.h"
+#include "platform/FileMapping.h"
 #include "platform/Render.h"
 #include "platform/Scene.h"
 #include "platform/headless/KeptCopies.h"
@@ -24,19 +33,40 @@ using engine::Image;
 class MemoryCopies : public engine::KeptCopies {
  public:
   std::optional<Image> Find(std::string_view name, int width, int height) override {
+    std::lock_guard<std::mutex> lock(mutex);
     ++finds;
     const auto it = copies.find(std::string(name));
     if (it == copies.end() || it->second.width != width || it->second.height != height) {
       return std::nullopt;
     }
     ++found;
+    foundNames.emplace_back(name);
     return it->second;
   }
   void Keep(std::string_view name, std::shared_ptr<const Image> copy) override {
+    std::lock_guard<std::mutex> lock(mutex);
     copies[std::string(name)] = *copy;
   }
 
+  // How many kept copies are layers, and how many of the copies found were.
+  int Layers(const std::vector<std::string>& names) const {
+    int layers = 0;
+    for (const std::string& name : names)
+      layers += name.rfind(kLayerPrefix, 0) == 0;
+    return layers;
+  }
+  int KeptLayers() const {
+    std::vector<std::string> names;
+    for (const auto& [name, copy] : copies)
+      names.push_back(name);
+    return Layers(names);
+  }
+  int FoundLayers() const { return Layers(foundNames); }
+
+  static constexpr char kLayerPrefix[] = "copy/layer/";
+  std::mutex mutex;  // the renderer looks for copies on more than one thread
   std::map<std::string, Image> copies;
+  std::vector<std::string> foundNames;
   int finds = 0, found = 0;
 };
 
@@ -165,6 +195,167 @@ TEST(KeptCopiesTest, APictureOverTheWindowShowsTheBackgroundThroughItsClearPixel
     EXPECT_EQ(out.At(1, 1), 0xffff0000u) << w.what;
     EXPECT_EQ(out.At(w.width - 2, w.height - 2), 0xffff0000u) << w.what;
     EXPECT_NE(out.At(w.width / 2, 15), 0xffff0000u) << w.what;
+  }
+}
+
+// The table with its backdrop and a sliced panel marked still, the card in front of them not.
+struct Backdrop : Table {
+  engine::SpriteRenderer* panel = nullptr;
+
+  explicit Backdrop(int width = 240, int height = 160) : Table(width, height) {
+    auto sliced = std::make_shared<engine::Sprite>(*Pattern("UI/Panel", 64, 48, true));
+    sliced->border = {12, 12, 12, 12};
+    panel = &Add(sliced, -5);
+    panel->drawMode = engine::SpriteDrawMode::Sliced;
+    panel->size = {0.6f, 0.4f};
+    panel->object().localPosition = {-0.2f, 0.1f, 0};
+    back->still = true;
+    panel->still = true;
+  }
+  // The frame as drawn afresh, nothing marked still and nothing kept.
+  Image Afresh() {
+    back->still = panel->still = false;
+    const Image out = FirstFrame(nullptr);
+    back->still = panel->still = true;
+    return out;
+  }
+};
+
+// The layer of the still items is kept by the first start and shown by the next instead of its
+// items: of the pictures, only the card's copy is looked for then.
+TEST(KeptLayerTest, AWarmStartShowsTheKeptLayerExactlyAsDrawn) {
+  Backdrop b;
+  const Image fresh = b.Afresh();
+  MemoryCopies kept;
+  EXPECT_EQ(b.FirstFrame(&kept).pixels, fresh.pixels);
+  EXPECT_EQ(kept.KeptLayers(), 1);
+  EXPECT_EQ(kept.FoundLayers(), 0);
+  kept.finds = 0;
+  EXPECT_EQ(b.FirstFrame(&kept).pixels, fresh.pixels);
+  EXPECT_EQ(kept.FoundLayers(), 1);
+  EXPECT_EQ(kept.finds, 2);  // the layer and the card
+}
+
+// A layer kept for another window, colour, pose or picture is never shown: its name differs.
+TEST(KeptLayerTest, ALayerOfOtherItemsIsNotUsed) {
+  struct Change {
+    const char* what;
+    int width, height;
+    void (*apply)(Backdrop&);
+  };
+  const Change changes[] = {
+      {"window size", 300, 200, [](Backdrop&) {}},
+      {"background", 240, 160,
+       [](Backdrop& b) {
+         b.app.mainCamera()->background = {0, 0, 1, 1};
+       }},
+      {"panel moved", 240, 160, [](Backdrop& b) { b.panel->object().localPosition.x += 0.01f; }},
+      {"backdrop tinted", 240, 160,
+       [](Backdrop& b) {
+         b.back->color = {1, 0.5f, 1, 1};
+       }},
+      {"panel's picture", 240, 160,
+       [](Backdrop& b) {
+         auto other = std::make_shared<engine::Sprite>(*b.panel->sprite);
+         other->path = "UI/OtherPanel";
+         b.panel->sprite = other;
+       }},
+  };
+  for (const Change& c : changes) {
+    MemoryCopies kept;
+    Backdrop().FirstFrame(&kept);
+    Backdrop b(c.width, c.height);
+    c.apply(b);
+    const Image fresh = b.Afresh();
+    EXPECT_EQ(b.FirstFrame(&kept).pixels, fresh.pixels) << c.what;
+    EXPECT_EQ(kept.FoundLayers(), 0) << c.what;
+    EXPECT_EQ(kept.KeptLayers(), 2) << c.what;
+  }
+}
+
+// Still items whose pictures no sprite path names are composed all the same, and not kept.
+TEST(KeptLayerTest, ALayerOfAnUnnamedPictureIsNotKept) {
+  Backdrop b;
+  auto unnamed = std::make_shared<engine::Sprite>(*b.panel->sprite);
+  unnamed->path.clear();
+  b.panel->sprite = unnamed;
+  const Image fresh = b.Afresh();
+  MemoryCopies kept;
+  EXPECT_EQ(b.FirstFrame(&kept).pixels, fresh.pixels);
+  EXPECT_EQ(kept.KeptLayers(), 0);
+}
+
+// Copies kept in files of a folder and read back mapped read-only, as the picture folder keeps
+// them; each copy handed over is held, with what it showed then.
+class FileCopies : public engine::KeptCopies {
+ public:
+  FileCopies()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("kept_layer_test_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~FileCopies() override { std::filesystem::remove_all(folder_); }
+
+  std::optional<Image> Find(std::string_view name, int width, int height) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto it = files_.find(std::string(name));
+    if (it == files_.end()) return std::nullopt;
+    const size_t count = static_cast<size_t>(width) * height;
+    auto mapped = engine::FileMapping::Open(it->second, count * sizeof(uint32_t));
+    if (!mapped) return std::nullopt;
+    ++found;
+    Image image;
+    image.width = width;
+    image.height = height;
+    const auto* first = reinterpret_cast<const uint32_t*>(mapped->data());
+    image.pixels = engine::PixelBuffer(std::move(mapped), first, count);
+    return image;
+  }
+  void Keep(std::string_view name, std::shared_ptr<const Image> copy) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::filesystem::path file = folder_ / std::to_string(files_.size());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(copy->pixels.data()),
+               static_cast<std::streamsize>(copy->pixels.size() * sizeof(uint32_t)));
+    files_[std::string(name)] = file;
+    held.push_back({copy, *copy});
+  }
+
+  std::vector<std::pair<std::shared_ptr<const Image>, Image>> held;
+  int found = 0;
+
+ private:
+  std::mutex mutex_;
+  std::filesystem::path folder_;
+  std::map<std::string, std::filesystem::path> files_;
+};
+
+// Frame after frame, the layer read from a read-only file or handed over to be kept starts again
+// when a still item moves (on the second frame, or after the card has settled on top of it): in
+// memory of its own each time (a write into the mapping would fault), every frame as drawn
+// afresh, the copies handed over unchanged.
+TEST(KeptLayerTest, AKeptLayerIsNeverWrittenInto) {
+  constexpr int kFrames = 40;
+  for (const int moved : {1, kFrames - 1}) {
+    FileCopies files;
+    for (int start = 0; start < 2; ++start) {
+      Backdrop b;
+      engine::SoftwareRenderer renderer(nullptr);
+      renderer.SetKeptCopies(&files);
+      Image target;
+      for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame == moved) b.panel->object().localPosition.y += 0.05f;
+        const engine::DrawList list = engine::BuildDrawList(b.app);
+        renderer.Render(list, target);
+        engine::SoftwareRenderer fresh(nullptr);
+        Image out;
+        fresh.Render(list, out);
+        ASSERT_EQ(target.pixels, out.pixels) << moved << ": start " << start << ", frame " << frame;
+      }
+    }
+    EXPECT_EQ(files.found, 2) << moved;  // the layer and the card's copy, by the second start
+    for (const auto& [copy, then] : files.held)
+      EXPECT_EQ(copy->pixels, then.pixels) << moved;
   }
 }
 
