@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -16,9 +17,11 @@
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/FileMapping.h"
 #include "platform/Log.h"
+#include "platform/Parallel.h"
 
 namespace art::store {
 namespace {
@@ -28,8 +31,8 @@ namespace {
 #endif
 constexpr std::string_view kVersion = CRIBBAGE_ART_VERSION;
 // The digit is the file format's: files of another are simply made again.
-constexpr char kMagic[8] = {'C', 'R', 'B', 'P', 'I', 'C', '2', '\n'};
-constexpr char kSoundMagic[8] = {'C', 'R', 'B', 'S', 'N', 'D', '2', '\n'};
+constexpr char kMagic[8] = {'C', 'R', 'B', 'P', 'I', 'C', '3', '\n'};
+constexpr char kSoundMagic[8] = {'C', 'R', 'B', 'S', 'N', 'D', '3', '\n'};
 constexpr char kVersionPrefix[] = "art-";
 constexpr char kPictureSuffix[] = ".pic";
 constexpr char kListSuffix[] = ".list";
@@ -74,6 +77,10 @@ constexpr uint64_t kChecksumMultiplier = 0xff51afd7ed558ccdull;
 // works on all of them at once: a single chain waits for every multiply before the next.
 constexpr size_t kChecksumLanes = 8;
 constexpr size_t kChecksumBlock = kChecksumLanes * sizeof(uint64_t);
+// Files are summed in parts of this many bytes, each on a core of its own.
+constexpr size_t kChecksumPartBytes = size_t{1} << 20;
+// A few cores, not all: pictures are read while the start goes on beside them.
+constexpr unsigned kSumThreads = 4;
 
 // One mixing step; for a given state every word leads to a different next state, so a changed
 // word always changes the lane's end.
@@ -88,26 +95,72 @@ uint64_t WordAt(const unsigned char* p) {
   return word;
 }
 
-// Quick enough for the megabytes of a start, and any changed byte shows. The lanes start apart
-// and are mixed into the end one after another, so words swapped between lanes show too.
-uint64_t Checksum(const void* data, size_t bytes) {
-  const auto* p = static_cast<const unsigned char*>(data);
+// What a file's bytes sum to, and whether, read as pixels, every one is opaque: found in the
+// one pass that reads them, so a picture read at start is not looked over a second time.
+struct Sum {
+  uint64_t checksum = 0;
+  bool opaque = true;
+};
+
+// The pixels' alpha bytes, two pixels to a word (pixels lie in the file as the machine keeps them).
+static_assert(std::endian::native == std::endian::little);
+constexpr uint64_t kAlphaBytes = 0xff000000ff000000ull;
+
+// One part of a file. Quick enough for the megabytes of a start, and any changed byte shows. The
+// lanes start apart and are mixed into the end one after another, so words swapped between lanes
+// show too.
+Sum SumPart(const unsigned char* p, size_t bytes, uint64_t seed) {
   uint64_t lanes[kChecksumLanes];
   for (size_t l = 0; l < kChecksumLanes; ++l)
-    lanes[l] = Mix(kChecksumSeed ^ bytes, l);
+    lanes[l] = Mix(seed ^ bytes, l);
+  uint64_t alpha = kAlphaBytes;
   size_t i = 0;
   for (; i + kChecksumBlock <= bytes; i += kChecksumBlock) {
-    for (size_t l = 0; l < kChecksumLanes; ++l)
-      lanes[l] = Mix(lanes[l], WordAt(p + i + l * sizeof(uint64_t)));
+    for (size_t l = 0; l < kChecksumLanes; ++l) {
+      const uint64_t word = WordAt(p + i + l * sizeof(uint64_t));
+      lanes[l] = Mix(lanes[l], word);
+      alpha &= word;
+    }
   }
   uint64_t h = kChecksumSeed;
   for (uint64_t lane : lanes)
     h = Mix(h, lane);
-  for (; i + sizeof(uint64_t) <= bytes; i += sizeof(uint64_t))
-    h = Mix(h, WordAt(p + i));
+  for (; i + sizeof(uint64_t) <= bytes; i += sizeof(uint64_t)) {
+    const uint64_t word = WordAt(p + i);
+    h = Mix(h, word);
+    alpha &= word;
+  }
+  bool opaque = (alpha & kAlphaBytes) == kAlphaBytes;
+  if (i + sizeof(uint32_t) <= bytes) opaque = opaque && p[i + 3] == 0xff;  // an odd last pixel
   for (; i < bytes; ++i)
     h = Mix(h, p[i]);
-  return h;
+  return {h, opaque};
+}
+
+// A large file is summed in parts side by side on the cores, and the parts' sums are mixed in
+// their order, so parts swapped show too; the sum does not depend on how many cores helped.
+Sum SumOf(const void* data, size_t bytes) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  const size_t parts = std::max<size_t>(1, (bytes + kChecksumPartBytes - 1) / kChecksumPartBytes);
+  std::vector<Sum> sums(parts);
+  engine::OnAllCores(
+      parts,
+      [&](size_t part) {
+        const size_t at = part * kChecksumPartBytes;
+        sums[part] =
+            SumPart(p + at, std::min(kChecksumPartBytes, bytes - at), kChecksumSeed ^ part);
+      },
+      kSumThreads);
+  Sum whole{Mix(kChecksumSeed ^ bytes, parts), true};
+  for (const Sum& s : sums) {
+    whole.checksum = Mix(whole.checksum, s.checksum);
+    whole.opaque = whole.opaque && s.opaque;
+  }
+  return whole;
+}
+
+uint64_t Checksum(const void* data, size_t bytes) {
+  return SumOf(data, bytes).checksum;
 }
 
 Header HeaderFor(const char (&magic)[8], int32_t width, int32_t height) {
@@ -251,11 +304,12 @@ std::optional<engine::Image> Read(std::string_view path, int width, int height) 
   std::memcpy(&h, mapped->data(), sizeof h);
   if (!Matches(h, kMagic) || h.width != width || h.height != height) return std::nullopt;
   const auto* first = reinterpret_cast<const uint32_t*>(mapped->data() + sizeof h);
-  if (Checksum(first, bytes) != h.checksum) return std::nullopt;
+  const Sum sum = SumOf(first, bytes);
+  if (sum.checksum != h.checksum) return std::nullopt;
   engine::Image image;
   image.width = width;
   image.height = height;
-  image.pixels = engine::PixelBuffer(std::move(mapped), first, count);
+  image.pixels = engine::PixelBuffer(std::move(mapped), first, count, sum.opaque);
   return image;
 }
 

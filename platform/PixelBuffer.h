@@ -53,6 +53,12 @@ class PixelBuffer {
   // `count` pixels at `first`, inside `file`'s mapping, which the buffer keeps.
   PixelBuffer(std::shared_ptr<const FileMapping> file, const uint32_t* first, size_t count)
       : file_(std::move(file)), mapped_(first), mappedCount_(count) {}
+  // The same, known to be opaque or not by whoever read them.
+  PixelBuffer(std::shared_ptr<const FileMapping> file, const uint32_t* first, size_t count,
+              bool opaque)
+      : PixelBuffer(std::move(file), first, count) {
+    opacity_.store(opaque ? kOpaque : kSeeThrough, std::memory_order_relaxed);
+  }
 
   PixelBuffer(const PixelBuffer& other)
       : owned_(other.begin(), other.end()), opacity_(other.opacity_.load()) {}

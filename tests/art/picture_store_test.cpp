@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/ArtLibrary.h"
@@ -126,6 +129,65 @@ TEST_F(PictureStoreTest, AFileWithTwoPixelsSwappedIsRefused) {
       std::swap(bytes[kHeaderBytes + a * 4 + i], bytes[kHeaderBytes + b * 4 + i]);
     WriteAll(File(), bytes);
     EXPECT_FALSE(art::store::Read(kPath, real_.width, real_.height).has_value());
+  }
+}
+
+// A large picture is summed in parts of a megabyte side by side: pixels swapped within a later
+// part or across two parts, or two whole rows of parts swapped, must still show.
+TEST_F(PictureStoreTest, ALargeFileWithPixelsSwappedAcrossItsPartsIsRefused) {
+  constexpr int kSide = 720;  // 2 MB of pixels: two whole parts and a part of a third
+  constexpr size_t kPartPixels = (size_t{1} << 20) / sizeof(uint32_t);
+  engine::Image large;
+  large.width = large.height = kSide;
+  large.pixels.assign(static_cast<size_t>(kSide) * kSide, 0xff336699u);
+  for (size_t i = 0; i < large.pixels.size(); i += 97)
+    large.pixels[i] = 0xff000000u | static_cast<uint32_t>(i);
+  const size_t last = large.pixels.size() - 1;
+  const std::vector<std::pair<size_t, size_t>> swaps = {
+      {kPartPixels - 1, kPartPixels}, {kPartPixels + 5, kPartPixels + 97}, {0, last}};
+  for (const auto& [a, b] : swaps) {
+    SCOPED_TRACE(testing::Message() << "pixels " << a << " and " << b);
+    engine::Image plain = large;
+    plain.pixels[a] = 0xff000000u;
+    plain.pixels[b] = 0xffffffffu;
+    art::store::Write(kPath, plain);
+    ASSERT_EQ(art::store::Read(kPath, kSide, kSide)->pixels, plain.pixels);
+    const fs::path file = art::store::FileFor(kPath, kSide, kSide);
+    std::string bytes = ReadAll(file);
+    for (size_t i = 0; i < sizeof(uint32_t); ++i)
+      std::swap(bytes[kHeaderBytes + a * 4 + i], bytes[kHeaderBytes + b * 4 + i]);
+    WriteAll(file, bytes);
+    EXPECT_FALSE(art::store::Read(kPath, kSide, kSide).has_value());
+  }
+  art::store::Write(kPath, large);
+  const fs::path file = art::store::FileFor(kPath, kSide, kSide);
+  std::string bytes = ReadAll(file);
+  const size_t partBytes = kPartPixels * sizeof(uint32_t);
+  std::swap_ranges(bytes.begin() + kHeaderBytes, bytes.begin() + kHeaderBytes + partBytes,
+                   bytes.begin() + kHeaderBytes + partBytes);
+  WriteAll(file, bytes);
+  EXPECT_FALSE(art::store::Read(kPath, kSide, kSide).has_value()) << "two parts swapped";
+}
+
+// A picture read back knows whether it is opaque, found as its file is summed: one see-through
+// pixel anywhere, in a later part or as the odd last pixel, makes it not so.
+TEST_F(PictureStoreTest, APictureReadBackKnowsWhetherItIsOpaque) {
+  constexpr int kWidth = 601, kHeight = 601;  // an odd number of pixels, over one part
+  const size_t count = static_cast<size_t>(kWidth) * kHeight;
+  const std::vector<std::pair<const char*, size_t>> cases = {
+      {"opaque", count}, {"first pixel", 0}, {"later part", 300000}, {"odd last", count - 1}};
+  for (const auto& [name, seeThrough] : cases) {
+    SCOPED_TRACE(name);
+    engine::Image picture;
+    picture.width = kWidth;
+    picture.height = kHeight;
+    picture.pixels.assign(count, 0xff204060u);
+    if (seeThrough < count) picture.pixels[seeThrough] = 0x80102030u;
+    art::store::Write(kPath, picture);
+    const std::optional<engine::Image> read = art::store::Read(kPath, kWidth, kHeight);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->pixels.Mapped());
+    EXPECT_EQ(read->pixels.Opaque(), seeThrough == count);
   }
 }
 
