@@ -131,10 +131,6 @@ bool FacesViewer(float turnDegrees) {
   return std::cos(turnDegrees * kRadiansPerDegree) > 0;
 }
 
-void BuildCardTemplate(engine::SceneObject& root) {
-  Build(root, CardMotions());
-}
-
 // The deck's cards share one set of motions.
 void RegisterCardTemplate(engine::Resources& resources) {
   resources.RegisterPrefab(kCardTemplate, [motions = CardMotions()](engine::SceneObject& root) {

@@ -25,7 +25,4 @@ bool FacesViewer(float turnDegrees);
 // Registers the prefab "Card" with the resources.
 void RegisterCardTemplate(engine::Resources& resources);
 
-// Builds the template's children and components on an empty object.
-void BuildCardTemplate(engine::SceneObject& root);
-
 }  // namespace match

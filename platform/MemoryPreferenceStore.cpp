@@ -37,6 +37,11 @@ void MemoryPreferenceStore::SetString(std::string_view key, std::string_view val
   Set(key, std::string(value));
 }
 
+const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 bool MemoryPreferenceStore::HasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }

@@ -28,6 +28,8 @@ class MemoryPreferenceStore final : public PreferenceStore {
 
   // Stores a value of whichever type it holds; used when loading a store from its file.
   void Set(std::string_view key, Value value);
+  // The value the key holds, of its own type; null for none.
+  const Value* Find(std::string_view key) const;
   size_t Size() const { return values_.size(); }
 
  private:

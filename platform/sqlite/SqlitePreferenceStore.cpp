@@ -428,18 +428,15 @@ void SqlitePreferenceStore::Write(std::string_view key, const MemoryPreferenceSt
   }
 }
 
-// The memory copy says what a key holds, but not of which type: a value of another type reads
-// as its type's empty one (0, 0.0 or ""), so a value that reads so is never taken as held.
+// The key holds the value already, of the same type, as the file has it.
 bool SqlitePreferenceStore::Holds(std::string_view key, const Value& value) const {
-  if (!cache_.HasKey(key) || unsaved_.find(key) != unsaved_.end()) return false;
-  if (const auto* i = std::get_if<int32_t>(&value)) return *i != 0 && cache_.GetInt(key) == *i;
+  const Value* held = cache_.Find(key);
+  if (!held || held->index() != value.index() || unsaved_.find(key) != unsaved_.end()) return false;
   if (const auto* f = std::get_if<float>(&value)) {
     // Compared bit for bit: -0.0 is not 0.0, and a stored NaN is the same NaN.
-    const float held = cache_.GetFloat(key), empty = 0.0f;
-    return std::memcmp(f, &empty, sizeof *f) != 0 && std::memcmp(f, &held, sizeof *f) == 0;
+    return std::memcmp(f, &std::get<float>(*held), sizeof *f) == 0;
   }
-  const std::string& s = std::get<std::string>(value);
-  return !s.empty() && cache_.GetString(key) == s;
+  return *held == value;
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {

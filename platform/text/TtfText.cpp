@@ -101,6 +101,7 @@ struct TtfText::State {
   }
 
   void Open(const FontSearch& search);
+  bool Ready() const { return initialised && faces[0].bytes != nullptr; }
   void Resolve(const FontSearch& search);
   TTF_Font* Font(int face, int px, int outline);
   const Raster* FindRaster(const std::string& key);
@@ -231,7 +232,7 @@ std::unique_ptr<TtfText> TtfText::OpenAside(std::vector<std::string> prepare,
   State* state = text->state_.get();
   state->preparing = std::async(std::launch::async, [state, search, fonts = std::move(prepare)] {
     state->Open(search);
-    if (state->initialised && state->faces[0].bytes) state->Prepare(fonts);
+    if (state->Ready()) state->Prepare(fonts);
   });
   return text;
 }
@@ -247,7 +248,7 @@ void TtfText::WaitForPreparing() const {
 
 bool TtfText::available() const {
   WaitForPreparing();
-  return state_->initialised && state_->faces[0].bytes != nullptr;
+  return state_->Ready();
 }
 
 std::filesystem::path TtfText::FaceFile(engine::FontFace face) const {
